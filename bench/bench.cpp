@@ -1,0 +1,130 @@
+// Figures of the game on the offscreen platform: start-up to the menu, a full
+// round of four cars on the virtual clock, and the cost of the animation ticks.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "core/autos.h"
+#include "core/form1.h"
+#include "core/spielstand.h"
+#include "frontend/intro.h"
+#include "frontend/menu.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+double msSeit(Uhr::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Uhr::now() - t0).count();
+}
+
+long spitzeKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// Microseconds per call of f, over n calls.
+double jeAufruf(int n, const std::function<void()>& f) {
+    const auto t0 = Uhr::now();
+    for (int i = 0; i < n; ++i) f();
+    return msSeit(t0) * 1000.0 / n;
+}
+
+bool laufen(const std::function<bool()>& bis, int limitMs) {
+    for (int t = 0; t < limitMs && !bis(); t += 50) plat::clock::advance(50);
+    return bis();
+}
+
+}  // namespace
+
+int main() {
+    plat::testing::setUpTestEnvironment();
+    Programmpfad = plat::programFolder();
+
+    // ---- start-up: the intro, then the menu ----
+    {
+        const auto t0 = Uhr::now();
+        const plat::Millis c0 = plat::now();
+        plat::stage::show();
+        plat::the<Intro>().show();
+        const bool da = laufen([] { return plat::isLoaded<Menu>() && plat::the<Menu>().isShown(); }, 20000);
+        std::printf("start to menu shown: %.1f ms wall, %lld ms on the clock%s\n", msSeit(t0),
+                    static_cast<long long>(plat::now() - c0), da ? "" : " (menu not shown)");
+    }
+
+    // ---- a full round: the human and three computers ----
+    {
+        plat::unload<Form1>();
+        plat::DoEvents();
+        SpielerAuto = "autor";
+        AutoSpielerG = "c1";
+        AutoSpielerB = "c2";
+        AutoSpielerE = "c3";
+        GegnerUebrig = 3;
+        Form1& f = plat::the<Form1>();
+        f.show();
+        const auto t0 = Uhr::now();
+        const plat::Millis c0 = plat::now();
+        plat::testing::click(f.WüButton);
+        plat::clock::advance(100);
+        plat::testing::click(f.WüButton);
+        int druecke = 0;
+        while (!plat::the<Form1>().WüButton.enabled() && druecke < 3) {
+            plat::testing::click(plat::the<Form1>().Fertig);
+            laufen([] { return plat::the<Form1>().Fertig.enabled() || plat::the<Form1>().WüButton.enabled(); },
+                   10000);
+            ++druecke;
+        }
+        std::printf("full round of four cars: %.1f ms wall, %lld ms on the clock, peak memory %ld KiB\n",
+                    msSeit(t0), static_cast<long long>(plat::now() - c0), spitzeKb());
+    }
+
+    Form1& f = plat::the<Form1>();
+
+    // ---- one frame of the drive ----
+    {
+        int n = 0;
+        const double us = jeAufruf(20000, [&] {
+            if (n++ % 200 == 0) {
+                f.Autor.move(Spielfeld[0].links, Spielfeld[0].oben);
+                FahrtBeginnen('r', 1, 30);
+            }
+            FahrSchritt();
+        });
+        std::printf("one tick of the car drive (%d steps): %.2f us\n", kFahrSchritteProBild, us);
+    }
+
+    // ---- one tick of the rising note ----
+    {
+        BezahlterSchein = "500";
+        const double us = jeAufruf(20000, [&] {
+            f.Timer3.setEnabled(true);
+            f.Timer3.onTimer();
+        });
+        std::printf("one tick of the rising note: %.2f us\n", us);
+    }
+
+    // ---- one tick of the squash ----
+    {
+        f.royn1.setVisible(true);
+        const double hoehe = f.royn1.height(), oben = f.royn1.top();
+        ErsteRundeBeendet = true;
+        KiZug = 1;
+        AutoSpielerE = "c3";
+        StandE = PositionE = 16;
+        BankPassiertE = RathausPassiertE = true;
+        Augenzahl = 2;
+        FahreAuto('e');
+        const double us = jeAufruf(20000, [&] {
+            if (f.royn1.height() <= UeberfahrHoehe) f.royn1.move(f.royn1.left(), oben, f.royn1.width(), hoehe);
+            UeberfahrSchritt(f);
+        });
+        std::printf("one tick of the squash: %.2f us\n", us);
+    }
+    return 0;
+}

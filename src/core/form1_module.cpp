@@ -1,0 +1,13 @@
+// Each module of the game attaches its handlers to the board here, one line a module.
+#include "core/form1.h"
+#include "core/autos.h"
+#include "core/exchange.h"
+#include "core/geld.h"
+#include "core/zug.h"
+
+void verbindeModule(Form1& f) {
+    verbindeWuerfel(f);
+    verbindeAutos(f);
+    verbindeGeld(f);
+    verbindeExchange(f);
+}

@@ -1,0 +1,15 @@
+// The human's bank-note wallet.
+#pragma once
+
+class Form1;
+
+// Books betrag into (einnehmen) or out of the human's notes, making change;
+// betrag is left holding the rest below 50 DM. Paying never fails: any amount
+// up to the cash is paid, breaking larger notes as far as needed.
+void GeldBuchen(int& betrag, bool einnehmen);
+// Shows the human's cash and note counts on the board.
+void ZeigeGeld();
+// The status line of a running note payment, or its end ("Alles klar!").
+void ZeigeRestBetrag();
+// The note boxes, their count buttons, the rising note and the hover borders.
+void verbindeGeld(Form1& f);

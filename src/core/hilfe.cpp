@@ -1,0 +1,5 @@
+#include "core/hilfe.h"
+
+frmHilfe::frmHilfe() : Platzhalter("frmHilfe", "Hilfe") {
+    Schliessen.onClick = [] { plat::unload<frmHilfe>(); };
+}

@@ -1,0 +1,14 @@
+// The turn engine: the die button with the move die and the building die,
+// "Fertig", and the computers' moves one press at a time.
+#pragma once
+
+class Form1;
+
+// The car letter ('g', 'e', 'r', 'b') that computer 1..3 drives, by the
+// human's car; 0 when there is no such car.
+char ComputerAuto(int nummer);
+// Computer 1..3 is still in play.
+bool ComputerImSpiel(int nummer);
+
+// Handlers of WüButton, Fertig, Timer1, Timer2 and Timer4.
+void verbindeWuerfel(Form1& f);

@@ -1,0 +1,32 @@
+#include "fields/bank.h"
+
+#include "core/assistent.h"
+#include "core/form1.h"
+#include "core/geld.h"
+#include "core/spielstand.h"
+#include "opponents/ki.h"
+
+namespace {
+constexpr int kAuszahlung = 2000;
+}
+
+void BankAuszahlung(const std::string& farbe) {
+    if (farbe.size() == 1 && kAutoBuchstaben.find(farbe[0]) != std::string_view::npos)
+        Auto(farbe[0]).BankPassiert = true;
+    if (SpielerRunden < 1) return;
+
+    if (AktSpieler == "1" || AktSpieler == "2" || AktSpieler == "3") {
+        GeldComputer(AktSpieler[0] - '0') += kAuszahlung;
+        KiEingangSetzen(false, "");
+        return;
+    }
+    int betrag = kAuszahlung;
+    GeldBuchen(betrag, true);
+    if (plat::isLoaded<Form1>()) {
+        auto& kasse = plat::the<Form1>().Kasse;
+        kasse.command("close");
+        kasse.command("open");
+        kasse.command("play");
+    }
+    AssistentSagt("Sie bekommen 2000 Mark!", 0);
+}

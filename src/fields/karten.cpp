@@ -1,0 +1,5 @@
+#include "fields/karten.h"
+
+Karten::Karten() : Platzhalter("Karten", "Besitzkarten") {
+    Schliessen.onClick = [] { plat::unload<Karten>(); };
+}

@@ -1,0 +1,19 @@
+// The start window: the intro clip with its sound, until a click, a key or 9.5 s.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/media.h"
+#include "platform/ui.h"
+
+class Intro : public plat::Form {
+public:
+    Intro();
+
+    plat::Animation Animation1{this, "Animation1"};
+    plat::MMControl MMControl1{"MMControl1", this};
+    plat::Timer Timer1{this, "Timer1", 9500, true};
+
+private:
+    void laden();
+    void abbrechen();
+};

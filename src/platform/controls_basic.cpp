@@ -1,0 +1,326 @@
+// Labels, images, picture boxes, frames, shapes and lines.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "system.h"
+#include "ui_internal.h"
+
+namespace plat {
+
+namespace {
+detail::PaintWidget* paintWidget(Control* c) {
+    QWidget* parent = c->container() ? c->container()->widget() : nullptr;
+    return new detail::PaintWidget(parent, c);
+}
+
+int alignFlags(int a) {
+    switch (a) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+void sunkenBorder(QPainter& p, const QRect& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect o = r.adjusted(0, 0, -1, -1), i = r.adjusted(1, 1, -2, -2);
+    p.setPen(QColor(128, 120, 130));
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    p.setPen(QColor(52, 40, 58));
+    p.drawLine(i.topLeft(), i.topRight());
+    p.drawLine(i.topLeft(), i.bottomLeft());
+    p.setPen(QColor(222, 216, 210));
+    p.drawLine(i.bottomLeft(), i.bottomRight());
+    p.drawLine(i.topRight(), i.bottomRight());
+    p.restore();
+}
+}  // namespace
+
+// ---- Label ----------------------------------------------------------------------------
+Label::Label(Container* parent, std::string name) : Control(parent, std::move(name), Kind::Label) {
+    back_ = rgb(255, 250, 236);
+    auto* w = paintWidget(this);
+    w->painter = [this, w](QPainter& p) {
+        const QRect r = w->rect();
+        if (backStyle_ == 1) p.fillRect(r, detail::qcolor(back_));
+        if (border_ == 1) {
+            p.setPen(QColor(52, 40, 58));
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        p.setFont(detail::qfont(font_));
+        const int flags = alignFlags(align_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
+        const QRect tr = border_ == 1 ? r.adjusted(2, 1, -2, -1) : r;
+        const QString text = detail::captionText(caption_);
+        if (!enabled_) {
+            p.setPen(Qt::white);
+            p.drawText(tr.translated(1, 1), flags, text);
+            p.setPen(QColor(140, 136, 140));
+        } else {
+            p.setPen(detail::qcolor(fore_));
+        }
+        p.drawText(tr, flags, text);
+    };
+    attachWidget(w);
+}
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    if (autoSize_) {
+        const QFontMetricsF fm(detail::qfont(font_));
+        const QString text = detail::captionText(caption_);
+        if (wordWrap_ && px_[2] > 0) {
+            const QRectF b = fm.boundingRect(QRectF(0, 0, px_[2], 1e6), Qt::TextWordWrap, text);
+            setPx(px_[0], px_[1], px_[2], std::ceil(b.height()));
+        } else {
+            const QRectF b = fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, text);
+            setPx(px_[0], px_[1], std::ceil(b.width()) + 1, std::ceil(b.height()));
+        }
+    }
+    repaint();
+}
+
+void Label::setAlignment(int a) {
+    align_ = a;
+    repaint();
+}
+
+void Label::setBackStyle(int s) {
+    backStyle_ = s;
+    repaint();
+}
+
+// ---- Image ----------------------------------------------------------------------------
+Image::Image(Container* parent, std::string name) : Control(parent, std::move(name), Kind::Image) {
+    auto* w = paintWidget(this);
+    w->painter = [this, w](QPainter& p) {
+        const QRect r = w->rect();
+        if (const QImage* img = picture_.image()) {
+            if (stretch_) p.drawImage(QRectF(r), *img);
+            else p.drawImage(QPointF(0, 0), *img);
+        }
+        if (border_ == 1) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QColor(52, 40, 58));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    };
+    attachWidget(w);
+}
+
+void Image::setPicture(const Picture& p) {
+    picture_ = p;
+    repaint();
+}
+
+void Image::setStretch(bool s) {
+    stretch_ = s;
+    repaint();
+}
+
+void Image::setBorderStyle(int s) {
+    border_ = s;
+    repaint();
+}
+
+// ---- PictureBox ------------------------------------------------------------------------
+PictureBox::PictureBox(Container* parent, std::string name) : Container(parent, std::move(name), Kind::PictureBox) {
+    back_ = rgb(255, 250, 236);
+    auto* w = paintWidget(this);
+    w->painter = [this, w](QPainter& p) {
+        const QRect r = w->rect();
+        p.fillRect(r, detail::qcolor(back_));
+        if (const QImage* img = picture_.image()) {
+            p.save();
+            const QPointF o = detail::innerOrigin(*this);
+            p.setClipRect(QRectF(o, QSizeF(innerPxW(), innerPxH())));
+            p.drawImage(o, *img);
+            p.restore();
+        }
+        if (border_ == 1) sunkenBorder(p, r);
+    };
+    attachWidget(w);
+}
+
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    repaint();
+}
+
+void PictureBox::setBorderStyle(int s) {
+    border_ = s;
+    for (Control* c : children_) c->updateWidgetGeometry();
+    repaint();
+}
+
+double PictureBox::innerPxW() const { return std::max(0.0, px_[2] - (border_ == 1 ? 4 : 0)); }
+double PictureBox::innerPxH() const { return std::max(0.0, px_[3] - (border_ == 1 ? 4 : 0)); }
+
+double PictureBox::scaleWidth() const { return scaleW_ != 0 ? scaleW_ : innerPxW() * twipsPerPixelX(); }
+double PictureBox::scaleHeight() const { return scaleH_ != 0 ? scaleH_ : innerPxH() * twipsPerPixelY(); }
+void PictureBox::setScaleWidth(double w) { scaleW_ = w; }
+void PictureBox::setScaleHeight(double h) { scaleH_ = h; }
+
+double PictureBox::unitsPerPixelX() const {
+    if (scaleW_ == 0 || innerPxW() <= 0) return twipsPerPixelX();
+    return scaleW_ / innerPxW();
+}
+double PictureBox::unitsPerPixelY() const {
+    if (scaleH_ == 0 || innerPxH() <= 0) return twipsPerPixelY();
+    return scaleH_ / innerPxH();
+}
+
+// ---- Frame ----------------------------------------------------------------------------
+Frame::Frame(Container* parent, std::string name) : Container(parent, std::move(name), Kind::Frame) {
+    back_ = rgb(255, 250, 236);
+    auto* w = paintWidget(this);
+    w->painter = [this, w](QPainter& p) {
+        const QRectF r = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.fillRect(w->rect(), detail::qcolor(back_));
+        const QFont f = detail::qfont(font_);
+        const QFontMetricsF fm(f);
+        const double top = fm.height() / 2;
+        p.setPen(QPen(QColor(170, 120, 70), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(0, top, 0, 0), 6, 6);
+        const QString text = detail::captionText(caption_);
+        if (!text.isEmpty()) {
+            const QRectF tr(8, 0, fm.horizontalAdvance(text) + 6, fm.height());
+            p.fillRect(tr, detail::qcolor(back_));
+            p.setFont(f);
+            p.setPen(detail::qcolor(fore_));
+            p.drawText(tr, Qt::AlignCenter, text);
+        }
+    };
+    attachWidget(w);
+}
+
+// ---- Shape ----------------------------------------------------------------------------
+Shape::Shape(Container* parent, std::string name) : Control(parent, std::move(name), Kind::Shape) {
+    auto* w = paintWidget(this);
+    w->painter = [this, w](QPainter& p) {
+        QRectF r = w->rect();
+        if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
+            const double s = std::min(r.width(), r.height());
+            r = QRectF(r.x() + (r.width() - s) / 2, r.y() + (r.height() - s) / 2, s, s);
+        }
+        const double bw = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
+        const QRectF body = r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+        QPainterPath path;
+        if (shape_ == 2 || shape_ == 3) path.addEllipse(body);
+        else if (shape_ == 4 || shape_ == 5) {
+            const double rr = std::min(body.width(), body.height()) / 5;
+            path.addRoundedRect(body, rr, rr);
+        } else {
+            path.addRect(body);
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
+        if (backStyle_ == 1) p.fillPath(path, detail::qcolor(back_));
+        static const Qt::BrushStyle hatch[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
+                                               Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
+                                               Qt::DiagCrossPattern};
+        const Qt::BrushStyle fs = fillStyle_ >= 0 && fillStyle_ < 8 ? hatch[fillStyle_] : Qt::NoBrush;
+        if (fs != Qt::NoBrush) p.fillPath(path, QBrush(detail::qcolor(fill_), fs));
+        if (bw > 0) {
+            static const Qt::PenStyle dash[] = {Qt::NoPen, Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+            const Qt::PenStyle ps = borderStyle_ > 0 && borderStyle_ < 7 ? dash[borderStyle_] : Qt::SolidLine;
+            p.strokePath(path, QPen(detail::qcolor(borderColor_), bw, ps));
+        }
+    };
+    attachWidget(w);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);  // shapes take no mouse, as on the original
+}
+
+void Shape::setShape(int s) {
+    shape_ = s;
+    repaint();
+}
+void Shape::setBackStyle(int s) {
+    backStyle_ = s;
+    repaint();
+}
+void Shape::setFillStyle(int s) {
+    fillStyle_ = s;
+    repaint();
+}
+void Shape::setFillColor(Color c) {
+    fill_ = c;
+    repaint();
+}
+void Shape::setBorderColor(Color c) {
+    borderColor_ = c;
+    repaint();
+}
+void Shape::setBorderWidth(int w) {
+    borderWidth_ = w;
+    repaint();
+}
+void Shape::setBorderStyle(int s) {
+    borderStyle_ = s;
+    repaint();
+}
+
+// ---- Line -----------------------------------------------------------------------------
+Line::Line(Container* parent, std::string name) : Control(parent, std::move(name), Kind::Line) {
+    auto* w = paintWidget(this);
+    w->painter = [this](QPainter& p) {
+        const QPointF o(px_[0], px_[1]);
+        p.setPen(QPen(detail::qcolor(borderColor_), std::max(1, borderWidth_), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(pts_[0], pts_[1]) - o, QPointF(pts_[2], pts_[3]) - o);
+    };
+    attachWidget(w);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+namespace {
+double ux(const Control& c) { return c.container() ? c.container()->unitsPerPixelX() : twipsPerPixelX(); }
+double uy(const Control& c) { return c.container() ? c.container()->unitsPerPixelY() : twipsPerPixelY(); }
+}  // namespace
+
+double Line::x1() const { return pts_[0] * ux(*this); }
+double Line::y1() const { return pts_[1] * uy(*this); }
+double Line::x2() const { return pts_[2] * ux(*this); }
+double Line::y2() const { return pts_[3] * uy(*this); }
+void Line::setX1(double v) { setPoints(v, y1(), x2(), y2()); }
+void Line::setY1(double v) { setPoints(x1(), v, x2(), y2()); }
+void Line::setX2(double v) { setPoints(x1(), y1(), v, y2()); }
+void Line::setY2(double v) { setPoints(x1(), y1(), x2(), v); }
+
+void Line::setPoints(double a, double b, double c, double d) {
+    pts_[0] = a / ux(*this);
+    pts_[1] = b / uy(*this);
+    pts_[2] = c / ux(*this);
+    pts_[3] = d / uy(*this);
+    place();
+}
+
+void Line::setBorderColor(Color c) {
+    borderColor_ = c;
+    repaint();
+}
+
+void Line::setBorderWidth(int w) {
+    borderWidth_ = w;
+    place();
+}
+
+// The widget covers the line with room for its width.
+void Line::place() {
+    const double m = std::max(1, borderWidth_);
+    const double l = std::min(pts_[0], pts_[2]) - m, t = std::min(pts_[1], pts_[3]) - m;
+    const double r = std::max(pts_[0], pts_[2]) + m, b = std::max(pts_[1], pts_[3]) + m;
+    setPx(l, t, r - l, b - t);
+}
+
+}  // namespace plat

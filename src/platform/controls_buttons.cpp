@@ -1,0 +1,162 @@
+// The 3-D button and the plain button: rounded, bevelled, slightly glossy.
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "ui_internal.h"
+
+namespace plat {
+
+namespace {
+
+QColor mixed(const QColor& a, const QColor& b, double t) {
+    return QColor(int(a.red() + (b.red() - a.red()) * t), int(a.green() + (b.green() - a.green()) * t),
+                  int(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+struct ButtonLook {
+    const Control* c;
+    QString caption;
+    int font3D;
+    const Picture* picture;
+    double radius;  // of the corners, as a share of the height
+};
+
+// Caption embossing: raised styles light the top left, inset styles the bottom right.
+void drawCaption(QPainter& p, const QRectF& r, const QString& text, int style, const QColor& ink, bool enabled) {
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!enabled) {
+        p.setPen(QColor(255, 255, 255, 200));
+        p.drawText(r.translated(1, 1), flags, text);
+        p.setPen(QColor(128, 124, 130));
+        p.drawText(r, flags, text);
+        return;
+    }
+    const QColor light(255, 255, 255, 220), dark(40, 30, 40, 170);
+    switch (style) {
+        case 1:
+            p.setPen(light);
+            p.drawText(r.translated(-1, -1), flags, text);
+            break;
+        case 2:
+            p.setPen(dark);
+            p.drawText(r.translated(2, 2), flags, text);
+            p.drawText(r.translated(1, 1), flags, text);
+            p.setPen(light);
+            p.drawText(r.translated(-1, -1), flags, text);
+            break;
+        case 3:
+            p.setPen(dark);
+            p.drawText(r.translated(-1, -1), flags, text);
+            p.setPen(light);
+            p.drawText(r.translated(1, 1), flags, text);
+            break;
+        case 4:
+            p.setPen(dark);
+            p.drawText(r.translated(-2, -2), flags, text);
+            p.drawText(r.translated(-1, -1), flags, text);
+            p.setPen(light);
+            p.drawText(r.translated(1, 1), flags, text);
+            break;
+        default:
+            break;
+    }
+    p.setPen(ink);
+    p.drawText(r, flags, text);
+}
+
+void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hovered) {
+    const Control& c = *b.c;
+    const bool enabled = c.enabled();
+    const bool down = enabled && detail::pressedControl() == &c;
+    QColor base = detail::qcolor(c.backColor());
+    if (!enabled) base = mixed(base, QColor(200, 198, 196), 0.6);
+    else if (hovered && !down) base = mixed(base, Qt::white, 0.15);
+    const QRectF r = QRectF(area).adjusted(0.75, 0.75, -1.75, -1.75);
+    const double rad = std::min(r.height() * b.radius, 14.0);
+    QPainterPath path;
+    path.addRoundedRect(r, rad, rad);
+
+    // Soft drop shadow, body, gloss, rim.
+    if (!down) p.fillPath(path.translated(1, 1.5), QColor(30, 24, 40, 70));
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, down ? mixed(base, Qt::black, 0.18) : mixed(base, Qt::white, 0.35));
+    g.setColorAt(1, down ? mixed(base, Qt::white, 0.1) : mixed(base, Qt::black, 0.15));
+    p.fillPath(path, g);
+    if (!down) {
+        p.save();
+        p.setClipPath(path);
+        QPainterPath gloss;
+        gloss.addRoundedRect(r.adjusted(2, 1.5, -2, -r.height() * 0.5), rad * 0.8, rad * 0.8);
+        QLinearGradient gg(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.5));
+        gg.setColorAt(0, QColor(255, 255, 255, enabled ? 130 : 60));
+        gg.setColorAt(1, QColor(255, 255, 255, 10));
+        p.fillPath(gloss, gg);
+        p.restore();
+    }
+    p.setPen(QPen(mixed(base, QColor(40, 30, 40), 0.5), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+
+    const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
+    if (b.picture && !b.picture->isNull()) {
+        const QImage& img = *b.picture->image();
+        p.drawImage(r.center() - QPointF(img.width() / 2.0, img.height() / 2.0) + shift, img);
+    }
+    if (!b.caption.isEmpty()) {
+        p.setFont(detail::qfont(c.font()));
+        drawCaption(p, r.adjusted(4, 2, -4, -2).translated(shift), b.caption, b.font3D, detail::qcolor(c.foreColor()),
+                    enabled);
+    }
+}
+
+}  // namespace
+
+SSCommand::SSCommand(Container* parent, std::string name, std::string caption)
+    : Control(parent, std::move(name), Kind::SSCommand), caption_(std::move(caption)) {
+    back_ = rgb(255, 196, 84);
+    auto* w = new detail::PaintWidget(parent ? parent->widget() : nullptr, this);
+    w->painter = [this, w](QPainter& p) {
+        paintButton(p, w->rect(), {this, detail::captionText(caption_), font3D_, &picture_, 0.3}, w->hovered);
+    };
+    attachWidget(w);
+}
+
+void SSCommand::setCaption(const std::string& c) {
+    caption_ = c;
+    repaint();
+}
+void SSCommand::setFont3D(int s) {
+    font3D_ = s;
+    repaint();
+}
+void SSCommand::setPicture(const Picture& p) {
+    picture_ = p;
+    repaint();
+}
+void SSCommand::setEnabled(bool v) {
+    enabled_ = v;
+    repaint();
+}
+
+CommandButton::CommandButton(Container* parent, std::string name, std::string caption)
+    : Control(parent, std::move(name), Kind::Button), caption_(std::move(caption)) {
+    back_ = rgb(132, 192, 250);
+    auto* w = new detail::PaintWidget(parent ? parent->widget() : nullptr, this);
+    w->painter = [this, w](QPainter& p) {
+        paintButton(p, w->rect(), {this, detail::captionText(caption_), 0, nullptr, 0.5}, w->hovered);
+    };
+    attachWidget(w);
+}
+
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    repaint();
+}
+void CommandButton::setEnabled(bool v) {
+    enabled_ = v;
+    repaint();
+}
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+// Internals shared by the clock, waits, media and test seams of the platform.
+#pragma once
+
+#include "clock.h"
+
+namespace plat::detail {
+
+// Destroys what windows left for later, when no handler or wait is running.
+void tidyUpAtTopLevel();
+
+// Fires the timers due on the real clock (called by the clock's own QTimer).
+void fireDueRealTimers();
+
+// The DPI a test set (0: ask the screen).
+int dpiOverride();
+// Set by endProgram: waits return at once so the event loop can end.
+bool programEnding();
+
+}  // namespace plat::detail

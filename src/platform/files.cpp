@@ -1,0 +1,280 @@
+// Paths as the game builds them, text files in Windows-1252, custom resources.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "system.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// The entry of dir whose name matches name regardless of case; name itself when none does.
+std::string resolveComponent(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    if (fs::exists(dir / name, ec)) return name;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (sameName(entry, name)) return entry;
+    }
+    return name;
+}
+
+std::vector<std::string> splitComponents(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+bool hasPrefixFolder(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.size() < folder.size() || path.compare(0, folder.size(), folder) != 0) return false;
+    return path.size() == folder.size() || path[folder.size()] == '\\' || path[folder.size()] == '/';
+}
+
+// Wildcards of a file list box: '*' any run, '?' one character; letter case ignored.
+bool wildcardMatch(const std::string& name, const std::string& pattern) {
+    const std::string n = lowerAscii(name), p = lowerAscii(pattern);
+    size_t i = 0, j = 0, star = std::string::npos, mark = 0;
+    while (i < n.size()) {
+        if (j < p.size() && (p[j] == '?' || p[j] == n[i])) {
+            ++i;
+            ++j;
+        } else if (j < p.size() && p[j] == '*') {
+            star = j++;
+            mark = i;
+        } else if (star != std::string::npos) {
+            j = star + 1;
+            i = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (j < p.size() && p[j] == '*') ++j;
+    return j == p.size();
+}
+
+}  // namespace
+
+std::string programFolder() {
+    if (QCoreApplication::instance()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        if (QDir(dir).exists("sound")) return dir.toStdString();
+    }
+    return LUMBO_DATADIR;
+}
+
+std::string dataFolder() {
+    std::string base;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+        base = x;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && *home ? home : "/tmp") + "/.local/share";
+    }
+    const std::string folder = base + "/lumbo";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+std::string mapPath(const std::string& gamePath) {
+    const std::string prog = programFolder();
+    std::string rest = gamePath;
+    fs::path root;
+    if (hasPrefixFolder(gamePath, prog)) {
+        rest = gamePath.substr(prog.size());
+        root = prog;
+    } else if (!gamePath.empty() && gamePath[0] == '/') {
+        root = "/";
+    } else {
+        root = prog;
+    }
+    std::vector<std::string> parts = splitComponents(rest);
+    if (root != "/" && !parts.empty()) {
+        const std::string first = lowerAscii(parts[0]);
+        if (first == "charakter" || first == "besten.sav") root = dataFolder();
+    }
+    fs::path p = root;
+    for (const std::string& part : parts) p /= resolveComponent(p, part);
+    return p.string();
+}
+
+bool fileExists(const std::string& gamePath) {
+    std::error_code ec;
+    return fs::is_regular_file(mapPath(gamePath), ec);
+}
+
+bool deleteFile(const std::string& gamePath) {
+    std::error_code ec;
+    return fs::remove(mapPath(gamePath), ec);
+}
+
+bool makeFolder(const std::string& gamePath) {
+    std::error_code ec;
+    const std::string p = mapPath(gamePath);
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+std::vector<std::string> listFiles(const std::string& gameFolder, const std::string& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(mapPath(gameFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string n = it->path().filename().string();
+        if (wildcardMatch(n, pattern)) names.push_back(n);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = lowerAscii(a), lb = lowerAscii(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+// ---- Windows-1252 -------------------------------------------------------------
+
+namespace {
+// 0x80..0x9F; the five unassigned bytes map to the control characters of the same value.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+}  // namespace
+
+std::string cp1252ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (unsigned char b : bytes) appendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b));
+    return out;
+}
+
+std::string utf8ToCp1252(const std::string& utf8) {
+    std::string out;
+    size_t i = 0;
+    const size_t n = utf8.size();
+    while (i < n) {
+        const unsigned char b = utf8[i];
+        char32_t c;
+        size_t len;
+        if (b < 0x80) { c = b; len = 1; }
+        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; len = 2; }
+        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; }
+        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; len = 4; }
+        else { out += '?'; ++i; continue; }
+        bool ok = i + len <= n;
+        for (size_t k = 1; ok && k < len; ++k) {
+            const unsigned char cb = utf8[i + k];
+            if ((cb & 0xC0) != 0x80) ok = false;
+            else c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) { out += '?'; ++i; continue; }
+        i += len;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += char(c);
+            continue;
+        }
+        const char32_t* hit = std::find(std::begin(kHigh), std::end(kHigh), c);
+        out += hit != std::end(kHigh) ? char(0x80 + (hit - std::begin(kHigh))) : '?';
+    }
+    return out;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& gamePath) {
+    std::ifstream in(mapPath(gamePath), std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string cur;
+    bool open = false;  // a line has begun that has no line end yet
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            lines.push_back(cp1252ToUtf8(cur));
+            cur.clear();
+            open = false;
+        } else {
+            cur += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(cp1252ToUtf8(cur));
+    return lines;
+}
+
+bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines) {
+    const fs::path target = mapPath(gamePath);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += utf8ToCp1252(l) + "\r\n";
+    std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t off = 0; ok && off < bytes.size();) {
+        const ssize_t w = ::write(fd, bytes.data() + off, bytes.size() - off);
+        if (w < 0) ok = false;
+        else off += size_t(w);
+    }
+    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(tmpl.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(tmpl.c_str());
+    return ok;
+}
+
+std::optional<std::vector<std::uint8_t>> resourceBytes(const std::string& type, int id) {
+    QString t = QString::fromStdString(type).toUpper();
+    QFile f(QStringLiteral(":/res/%1/%2.png").arg(t).arg(id));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray data = f.readAll();
+    return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+}  // namespace plat

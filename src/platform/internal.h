@@ -1,0 +1,58 @@
+// Internals shared by the platform's own files. Never included by game code.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "clock.h"
+
+class QWidget;
+
+namespace plat::detail {
+
+// Set by the test environment: message and input boxes are recorded and
+// answered from a queue instead of being shown.
+bool testMode();
+void setTestMode(bool on);
+
+// The stage widget (created on first use, hidden until stage::show()).
+QWidget* stageWidget();
+
+// Modal boxes drawn on the stage (ui side); system.cpp routes MsgBox/InputBox here
+// unless in test mode.
+void showMessageBox(const std::string& title, const std::string& text);
+std::string showInputBox(const std::string& title, const std::string& prompt, const std::string& def);
+bool modalBoxOpen();
+
+// Input blocking during waitBlocked (ui side installs the filter).
+void setInputBlocked(bool blocked);
+
+// The font face standing in for a font name the game uses.
+std::string mappedFontFamily(const std::string& gameFontName);
+
+// Objects scheduled for destruction once control is back in the outermost event loop.
+void destroyLater(std::function<void()> destroyer);
+void runPendingDestruction();  // called by the clock/event loop at top level only
+
+// Nesting depth of running handlers and waits; 0 in the outermost event loop.
+// Wrap every game handler the platform calls (clicks, keys, timers) in a BusyScope,
+// so nothing is destroyed under a running handler.
+int busyDepth();
+struct BusyScope {
+    BusyScope();
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Test hooks (testing.h implementation lives on the core side).
+void recordMessage(const std::string& text);
+std::string nextInputAnswer(const std::string& prompt);
+void countBeep();
+// Runs one queued "when waiting" action; false when none is queued.
+bool runWaitingAction();
+
+// Scripted random draws; returns true and sets v when one is queued.
+bool nextScriptedRnd(float& v);
+
+}  // namespace plat::detail

@@ -1,0 +1,239 @@
+// The 800 x 600 stage: the display of the game, holding every window in two
+// layers (normal, always on top), plus the input rules and deferred destruction.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "core_internal.h"
+#include "internal.h"
+#include "system.h"
+#include "ui_internal.h"
+
+namespace plat {
+namespace detail {
+
+namespace {
+
+class StageWidget : public QWidget {
+public:
+    StageWidget() {
+        setObjectName("Stage");
+        setWindowTitle("Lumbo");
+        setFixedSize(kStageWidth, kStageHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(40, 52, 92));
+        g.setColorAt(1, QColor(24, 28, 52));
+        p.fillRect(rect(), g);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->accept();
+        endProgram();
+    }
+};
+
+struct StageState {
+    QPointer<QWidget> widget;
+    std::vector<Form*> forms;  // bottom first
+    std::vector<QWidget*> overlays;
+    std::vector<std::function<void()>> pending;
+    bool tidyPosted = false;
+};
+
+StageState& st() {
+    static StageState s;
+    return s;
+}
+
+bool isInputEvent(QEvent::Type t) {
+    switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (!isInputEvent(ev->type()) || !obj->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (QWidget* box = modalBoxWidget()) return !(w == box || box->isAncestorOf(w));
+        // A drag or a window move in progress must see its button come up.
+        if (dragging() && (ev->type() == QEvent::MouseMove || ev->type() == QEvent::MouseButtonRelease)) return false;
+        if (inputBlocked()) return true;
+        // Qt forgets the press of a widget that hid itself; the release still belongs to it.
+        if (ev->type() == QEvent::MouseButtonRelease) {
+            Control* pc = pressedControl();
+            if (pc && pc->widget() && pc->widget() != w && !pc->widget()->isAncestorOf(w)) {
+                auto* me = static_cast<QMouseEvent*>(ev);
+                const QPointF at = stageWidget()->mapFromGlobal(me->globalPosition());
+                deliverRelease(*pc, fromStage(*pc, at), me->button() == Qt::LeftButton ? LeftButton
+                                                        : me->button() == Qt::RightButton ? RightButton : MiddleButton,
+                               0);
+                return true;
+            }
+        }
+        if (Control* c = controlOf(w)) return !acceptsInput(*c);
+        return false;
+    }
+};
+
+}  // namespace
+
+QWidget* stageWidget() {
+    StageState& s = st();
+    if (!s.widget) {
+        registerFonts();
+        installInputFilter();
+        s.widget = new StageWidget();
+    }
+    return s.widget;
+}
+
+void installInputFilter() {
+    static InputFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new InputFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+void addForm(Form* f) { st().forms.push_back(f); }
+
+void removeForm(Form* f) {
+    auto& v = st().forms;
+    v.erase(std::remove(v.begin(), v.end(), f), v.end());
+}
+
+void raiseForm(Form* f) {
+    auto& v = st().forms;
+    auto it = std::find(v.begin(), v.end(), f);
+    if (it == v.end()) return;
+    v.erase(it);
+    v.push_back(f);
+    restack();
+}
+
+void lowerForm(Form* f) {
+    auto& v = st().forms;
+    auto it = std::find(v.begin(), v.end(), f);
+    if (it == v.end()) return;
+    v.erase(it);
+    v.insert(v.begin(), f);
+    restack();
+}
+
+void restack() {
+    auto& v = st().forms;
+    std::stable_partition(v.begin(), v.end(), [](Form* f) { return !f->topmost(); });
+    for (Form* f : v)
+        if (f->widget()) f->widget()->raise();
+    for (QWidget* o : st().overlays) o->raise();
+}
+
+void addOverlay(QWidget* w) {
+    st().overlays.push_back(w);
+    w->raise();
+}
+
+void removeOverlay(QWidget* w) {
+    auto& v = st().overlays;
+    v.erase(std::remove(v.begin(), v.end(), w), v.end());
+}
+
+namespace {
+// Deepest wanted control under p (coordinates of c's widget), searching from the top of the stacking.
+Control* searchIn(Control& c, QPoint p, const std::function<bool(const Control&)>& wanted) {
+    QWidget* w = c.widget();
+    const auto& kids = w->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (!(*it)->isWidgetType()) continue;
+        auto* cw = static_cast<QWidget*>(*it);
+        Control* k = controlOf(cw);
+        if (!k || k->widget() != cw || !k->visible() || !cw->geometry().contains(p)) continue;
+        if (k->kind() == Kind::PictureBox || k->kind() == Kind::Frame) {
+            if (Control* found = searchIn(*k, p - cw->pos(), wanted)) return found;
+        } else if (wanted(*k)) {
+            return k;
+        }
+    }
+    return wanted(c) ? &c : nullptr;
+}
+}  // namespace
+
+Control* controlAt(QPointF stagePos, const std::function<bool(const Control&)>& wanted) {
+    const QPoint p = stagePos.toPoint();
+    auto forms = st().forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (!f->visible() || f->unloading() || !f->widget()) continue;
+        const QPoint local = p - f->widget()->pos();
+        if (!f->widget()->rect().contains(local)) continue;
+        if (f->hasRegion() && !f->region().contains(local.x(), local.y())) continue;
+        return searchIn(*f, local, wanted);
+    }
+    return nullptr;
+}
+
+void destroyLater(std::function<void()> destroyer) {
+    st().pending.push_back(std::move(destroyer));
+    scheduleTidy();
+}
+
+void scheduleTidy() {
+    StageState& s = st();
+    if (s.pending.empty() || s.tidyPosted || !qApp) return;
+    s.tidyPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        st().tidyPosted = false;
+        runPendingDestruction();
+    });
+}
+
+void runPendingDestruction() {
+    StageState& s = st();
+    if (busyDepth() > 0) return;
+    while (!s.pending.empty()) {
+        auto batch = std::move(s.pending);
+        s.pending.clear();
+        for (auto& d : batch) d();
+    }
+}
+
+}  // namespace detail
+
+std::vector<Form*> loadedForms() { return detail::st().forms; }
+
+namespace stage {
+void show() {
+    detail::stageWidget()->show();
+}
+void close() {
+    if (QWidget* w = detail::stageWidget()) w->hide();
+}
+bool isShown() { return detail::stageWidget()->isVisible(); }
+}  // namespace stage
+
+}  // namespace plat

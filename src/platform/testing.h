@@ -1,0 +1,70 @@
+// Seams for tests and screenshots: drive windows like a player, script the
+// random generator, answer message and input boxes, render windows to PNG.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "ui.h"
+
+namespace plat::testing {
+
+// Call first thing in a test program: offscreen platform, dummy audio, virtual clock,
+// a fresh temporary data folder.
+void setUpTestEnvironment();
+// A new empty data folder ($XDG_DATA_HOME) for the next test.
+std::string freshDataFolder();
+
+// Screen DPI as the game reads it (96 is what the offscreen platform reports).
+void setDpi(int dpi);
+
+// Random draws: scripted values are returned first, in order; counts every draw.
+void scriptRnd(const std::vector<float>& values);
+int rndDraws();
+void resetRndCount();
+// Puts the generator back to its state at program start.
+void restartRnd();
+
+// Message boxes: recorded instead of shown (returns at once).
+const std::vector<std::string>& messages();
+void clearMessages();
+// Input boxes: answered from this queue ("" when empty), prompts recorded.
+void answerInputBox(const std::string& text);
+const std::vector<std::string>& inputPrompts();
+int beeps();
+
+// Actions a test wants done when the program waits (a nested wait with nothing due).
+void whenWaiting(std::function<void()> action);
+
+// Driving controls as a player would (positions in the control's own units).
+void click(Control& c);
+void mouseDown(Control& c, double x = 0, double y = 0, int button = LeftButton);
+void mouseMove(Control& c, double x = 0, double y = 0, int button = 0);
+void mouseUp(Control& c, double x = 0, double y = 0, int button = LeftButton);
+// Drags a control with automatic drag mode over a path of targets and drops it on the last.
+void drag(Control& source, const std::vector<Control*>& over);
+void typeText(Control& c, const std::string& text);
+void pressKey(Form& f, int keyAscii);
+// True when the control would take a click now: visible, enabled, window visible and enabled,
+// no modal box open.
+bool clickable(const Control& c);
+
+// Renders a window (or the whole stage) as it stands to a PNG file.
+bool grab(Form& f, const std::string& pngPath);
+bool grabStage(const std::string& pngPath);
+// Saves a picture to a PNG file.
+bool savePicture(const Picture& p, const std::string& pngPath);
+// Colour (0x00BBGGRR) of a pixel of a picture, or of a window as rendered.
+Color pixelAt(const Picture& p, int x, int y);
+
+// Opens a real message box on the stage, runs the action while it is open, then closes it.
+void withModalBox(const std::function<void()>& whileOpen);
+// Colour of a pixel of a window as rendered (window pixels).
+Color pixelAt(Form& f, int x, int y);
+
+// Whole-stage facts.
+Form* topmostVisibleForm();
+
+}  // namespace plat::testing

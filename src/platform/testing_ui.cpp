@@ -1,0 +1,78 @@
+// Driving windows the way a player would, and rendering them to pictures.
+#include <QImage>
+#include <QPixmap>
+
+#include "internal.h"
+#include "testing.h"
+#include "ui_internal.h"
+
+namespace plat::testing {
+
+namespace {
+QPointF localOf(const Control& c, double x, double y) { return {x / detail::ownUnitsX(c), y / detail::ownUnitsY(c)}; }
+QPointF centreOf(const Control& c) { return {c.pxWidth() / 2, c.pxHeight() / 2}; }
+}  // namespace
+
+bool clickable(const Control& c) { return detail::acceptsInput(c); }
+
+void click(Control& c) {
+    if (!clickable(c)) return;
+    detail::deliverPress(c, centreOf(c), LeftButton, 0);
+    detail::deliverRelease(c, centreOf(c), LeftButton, 0);
+}
+
+void mouseDown(Control& c, double x, double y, int button) { detail::deliverPress(c, localOf(c, x, y), button, 0); }
+void mouseMove(Control& c, double x, double y, int button) { detail::deliverMove(c, localOf(c, x, y), button, 0); }
+void mouseUp(Control& c, double x, double y, int button) { detail::deliverRelease(c, localOf(c, x, y), button, 0); }
+
+void drag(Control& source, const std::vector<Control*>& over) {
+    if (!clickable(source) || source.dragMode() != 1) return;
+    detail::deliverPress(source, centreOf(source), LeftButton, 0);
+    QPointF at = detail::toStage(source, centreOf(source));
+    for (Control* t : over) {
+        if (!detail::dragging()) return;
+        at = detail::toStage(*t, centreOf(*t));
+        detail::dragMoveTo(at);
+    }
+    detail::dragDrop(at);
+}
+
+void typeText(Control& c, const std::string& text) {
+    if (auto* t = dynamic_cast<TextBox*>(&c)) t->typeText(text);
+    else if (auto* cb = dynamic_cast<ComboBox*>(&c); cb && clickable(c)) cb->setText(cb->text() + text);
+}
+
+void pressKey(Form& f, int keyAscii) { detail::deliverKey(f, keyAscii); }
+
+bool grab(Form& f, const std::string& pngPath) {
+    return f.widget() && f.widget()->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+bool grabStage(const std::string& pngPath) {
+    return detail::stageWidget()->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+bool savePicture(const Picture& p, const std::string& pngPath) {
+    return p.image() && p.image()->save(QString::fromStdString(pngPath), "PNG");
+}
+
+Color pixelAt(const Picture& p, int x, int y) {
+    const QImage* img = p.image();
+    if (!img || !img->valid(x, y)) return 0;
+    return detail::fromQColor(img->pixelColor(x, y));
+}
+
+Color pixelAt(Form& f, int x, int y) {
+    if (!f.widget()) return 0;
+    const QImage img = f.widget()->grab().toImage();
+    return img.valid(x, y) ? detail::fromQColor(img.pixelColor(x, y)) : 0;
+}
+
+Form* topmostVisibleForm() {
+    const auto forms = loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if ((*it)->visible()) return *it;
+    return nullptr;
+}
+
+}  // namespace plat::testing

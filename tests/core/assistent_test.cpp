@@ -1,0 +1,347 @@
+#include "core/assistent.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/form1.h"
+#include "core/spielstand.h"
+#include "core/sprech.h"
+#include "support/fixture.h"
+#include "frontend/menu.h"
+#include "frontend/menu2.h"
+#include "platform/system.h"
+
+namespace {
+
+using plat::the;
+
+int rund(double v) { return int(std::lround(v)); }
+
+// A text of n characters, with umlauts so that bytes and characters differ.
+std::string text(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i % 3 == 0) ? "ü" : std::string(1, char('a' + i % 26));
+    return s;
+}
+
+// A window of a turn step (as the loss screen is): it holds the board disabled.
+struct SchrittFenster : plat::Form {
+    SchrittFenster() : plat::Form("Verloren") {}
+};
+
+class AssistentTest : public LumboTest {
+protected:
+    // The new-game step shows the assistant at its parked place.
+    void SetUp() override {
+        LumboTest::SetUp();
+        kleineSchrift_ = KleineSchrift;
+        // As in the program: the menu is loaded from start-up on, hidden during a game.
+        the<Menu>().hide();
+        the<Assistent>().show();
+    }
+    void TearDown() override {
+        plat::unload<SchrittFenster>();
+        plat::unload<Form1>();
+        // Unloading the menu would end the program: it only goes out of sight.
+        if (plat::isLoaded<Menu>()) the<Menu>().hide();
+        if (plat::isLoaded<Menu2>()) the<Menu2>().hide();
+        KleineSchrift = kleineSchrift_;  // loading the menu sets it
+        plat::unload<Sprech>();
+        plat::unload<Assistent>();
+        SpielZuruecksetzen();
+        LumboTest::TearDown();
+    }
+
+    bool kleineSchrift_ = false;
+
+    Assistent& a() { return the<Assistent>(); }
+    Sprech& s() { return the<Sprech>(); }
+
+    // Lets the clock run 1 ms at a time while cond holds; counts the changes of
+    // the assistant's Top meanwhile.
+    template <class F>
+    int schritteSolange(F cond, plat::Millis limit = 60000) {
+        int n = 0, oben = a().Oben();
+        for (plat::Millis t = 0; cond() && t < limit; ++t) {
+            plat::clock::advance(1);
+            if (a().Oben() != oben) ++n, oben = a().Oben();
+        }
+        return n;
+    }
+
+    // The whole appearance of a plain text: how often the mouth opened and for
+    // how long the bubble showed.
+    struct Verlauf {
+        int mundAuf = 0;
+        plat::Millis blaseSichtbar = 0;
+    };
+    Verlauf ganzerAuftritt() {
+        Verlauf v;
+        bool offen = false;
+        for (plat::Millis t = 0; t < 60000; ++t) {
+            plat::clock::advance(1);
+            const bool jetzt = rund(a().reden.width()) <= 220;
+            if (jetzt && !offen) ++v.mundAuf;
+            offen = jetzt;
+            if (plat::isLoaded<Sprech>() && s().isShown()) ++v.blaseSichtbar;
+            if (a().geparkt() && !a().Hochfahr.enabled() && !a().Runterfahr.enabled()) break;
+        }
+        return v;
+    }
+
+    // Asks the quit question and lets the assistant arrive with it.
+    void frageStellen() {
+        the<Form1>().show();
+        AssistentSagt("Wollen Sie wirklich beenden?", 100);
+        plat::clock::advance(1500);
+    }
+};
+
+TEST_F(AssistentTest, SlidesDownRestsSpeaksAndSlidesUp) {
+    const plat::Millis t0 = plat::now();
+    AssistentSagt(text(10), 0);
+    EXPECT_EQ(plat::now(), t0) << "returns without waiting for the text to be seen";
+    EXPECT_EQ(s().Label1.caption(), text(10));
+    EXPECT_EQ(SprechLaenge, 10);
+    EXPECT_TRUE(a().topmost());
+
+    EXPECT_EQ(schritteSolange([&] { return a().Runterfahr.enabled(); }), 29);
+    EXPECT_EQ(a().Oben(), 368);
+    EXPECT_NEAR(a().top(), 368, 15);
+
+    plat::clock::advance(200);  // Start1 places the bubble beside the face
+    EXPECT_EQ(rund(s().top()), 368 - 2704);
+    EXPECT_EQ(rund(s().left()), 2316 - 4728);
+    EXPECT_EQ(a().Unsichtbar.interval(), 420);
+    plat::clock::advance(20);
+    EXPECT_TRUE(s().isShown());
+
+    EXPECT_EQ(schritteSolange([&] { return !a().Hochfahr.enabled(); }), 0);
+    EXPECT_FALSE(s().isShown());
+    EXPECT_EQ(schritteSolange([&] { return a().Hochfahr.enabled(); }), 29);
+    EXPECT_EQ(a().Oben(), Assistent::kGeparkt);
+}
+
+TEST_F(AssistentTest, MouthMovesByLengthOfText) {
+    struct Fall {
+        int laenge, bewegungen;
+    };
+    for (Fall f : {Fall{2, 0}, Fall{3, 1}, Fall{50, 1}, Fall{51, 2}, Fall{89, 2}, Fall{90, 3}}) {
+        SCOPED_TRACE(f.laenge);
+        AssistentSagt(text(f.laenge), 0);
+        const Verlauf v = ganzerAuftritt();
+        EXPECT_EQ(v.mundAuf, f.bewegungen);
+        if (f.bewegungen == 0) {
+            EXPECT_EQ(v.blaseSichtbar, 0);
+        } else {
+            // Between movements the mouth rests wider than it was drawn.
+            EXPECT_EQ(rund(a().reden.left()), 860);
+            EXPECT_EQ(rund(a().reden.width()), 666);
+            EXPECT_EQ(rund(a().reden.height()), 261);
+            EXPECT_EQ(rund(a().redeno.left()), 840);
+            EXPECT_EQ(rund(a().redeno.width()), 666);
+        }
+    }
+}
+
+TEST_F(AssistentTest, TwoCharactersLeaveAfter84ms) {
+    AssistentSagt("ok", 0);
+    schritteSolange([&] { return !a().Start1.enabled(); });
+    const plat::Millis start1 = plat::now() + 200;
+    schritteSolange([&] { return !a().Hochfahr.enabled(); });
+    EXPECT_NEAR(double(plat::now() - start1), 84, 16);
+}
+
+TEST_F(AssistentTest, LongTextScrollsOnceAfter5300ms) {
+    const std::string lang = text(111);
+    AssistentSagt(lang, 0);
+    plat::clock::advance(5299);
+    EXPECT_EQ(s().Label1.caption(), lang);
+    plat::clock::advance(1);
+    EXPECT_EQ(s().Label1.caption(), lang.substr(text(30).size()));
+    ganzerAuftritt();
+
+    AssistentSagt(text(110), 0);
+    EXPECT_FALSE(s().Timer1.enabled());
+    plat::clock::advance(5300);
+    EXPECT_EQ(s().Label1.caption(), text(110));
+}
+
+TEST_F(AssistentTest, SecondTextWaitsUntilTheFirstHasLeftWhole) {
+    const plat::Millis t0 = plat::now();
+    plat::Millis sichtbar = 0;
+    plat::Timer probe("probe", 1, true);  // ticks every 16 ms
+    probe.onTimer = [&] {
+        if (plat::isLoaded<Sprech>() && s().isShown() && s().Label1.caption() == text(40)) sichtbar += 16;
+    };
+    AssistentSagt(text(40), 0);
+    AssistentSagt("Zweiter Text", 0);
+    EXPECT_GE(plat::now() - t0, 2 * 29 * 16 + 200 + 42 * 40);
+    EXPECT_GE(sichtbar, 42 * 40 - 40);
+    EXPECT_EQ(a().Oben(), Assistent::kGeparkt);
+    EXPECT_TRUE(a().Runterfahr.enabled());
+    EXPECT_EQ(s().Label1.caption(), "Zweiter Text");
+}
+
+TEST_F(AssistentTest, EmptyTextDoesNothingAtOnce) {
+    AssistentSagt(text(20), 0);
+    plat::clock::advance(300);
+    const plat::Millis t0 = plat::now();
+    AssistentSagt("", 0);
+    EXPECT_EQ(plat::now(), t0);
+    EXPECT_EQ(s().Label1.caption(), text(20));
+}
+
+TEST_F(AssistentTest, HideIntervalIsClampedForVeryLongTexts) {
+    AssistentSagt(text(2000), 0);
+    EXPECT_EQ(a().Unsichtbar.interval(), 65535);
+}
+
+TEST_F(AssistentTest, QuestionStaysWithBoardDisabledUntilNein) {
+    frageStellen();
+    plat::clock::advance(60000);
+    EXPECT_EQ(a().Oben(), 368);
+    EXPECT_TRUE(s().isShown());
+    EXPECT_TRUE(s().Command1.visible() && s().Command2.visible());
+    EXPECT_FALSE(the<Form1>().enabled());
+
+    plat::testing::click(s().Command2);
+    EXPECT_FALSE(s().Command1.visible() || s().Command2.visible());
+    EXPECT_TRUE(the<Form1>().enabled());
+    EXPECT_EQ(schritteSolange([&] { return a().Hochfahr.enabled(); }), 29);
+}
+
+TEST_F(AssistentTest, NeinLeavesTheBoardToAStepWindowThatHoldsIt) {
+    frageStellen();
+    the<SchrittFenster>().show();
+    plat::testing::click(s().Command2);
+    EXPECT_FALSE(the<Form1>().enabled());
+}
+
+TEST_F(AssistentTest, JaEndsTheGame) {
+    the<Menu>().hide();  // the menu is loaded behind the game
+    frageStellen();
+    plat::testing::click(s().Command1);
+    EXPECT_EQ(s().Label1.caption(), "Tschüß");
+    EXPECT_FALSE(s().Command1.visible() || s().Command2.visible());
+    EXPECT_FALSE(plat::isLoaded<Form1>());
+    EXPECT_EQ(SprechLaenge, 0) << "the game state is reset";
+    ASSERT_TRUE(plat::isLoaded<Menu>());
+    EXPECT_TRUE(the<Menu>().isShown());
+    EXPECT_TRUE(a().Hochfahr.enabled());
+}
+
+// A text said while the question is open waits for the answer; after "Ja" it
+// belongs to a game that is over and is dropped.
+TEST_F(AssistentTest, TextDuringTheQuestionWaitsForTheAnswer) {
+    // The player answers a while after the text was handed over.
+    plat::Timer antwort("antwort", 5000, false);
+    plat::Control* knopf = nullptr;
+    antwort.onTimer = [&] {
+        antwort.setEnabled(false);
+        plat::testing::click(*knopf);
+    };
+
+    frageStellen();
+    knopf = &s().Command2;
+    antwort.setEnabled(true);
+    AssistentSagt("Der Computer kauft", 0);
+    EXPECT_FALSE(antwort.enabled());
+    EXPECT_TRUE(the<Form1>().enabled());
+    EXPECT_EQ(s().Label1.caption(), "Der Computer kauft");
+    EXPECT_FALSE(s().Command1.visible());
+    ganzerAuftritt();
+
+    frageStellen();
+    knopf = &s().Command1;
+    antwort.setEnabled(true);
+    AssistentSagt("Der Computer kauft", 0);
+    EXPECT_FALSE(antwort.enabled());
+    EXPECT_EQ(s().Label1.caption(), "Tschüß");
+    EXPECT_FALSE(a().Runterfahr.enabled());
+}
+
+// After a question the hide timer is still on; a short text must not start
+// hiding before the assistant has arrived.
+TEST_F(AssistentTest, ShortTextAfterAQuestionArrivesBeforeItHides) {
+    frageStellen();
+    plat::testing::click(s().Command2);
+    ganzerAuftritt();
+    AssistentSagt("ok", 0);
+    int tiefste = a().Oben();
+    for (int t = 0; t < 3000; ++t) {
+        plat::clock::advance(1);
+        tiefste = std::max(tiefste, a().Oben());
+    }
+    EXPECT_EQ(tiefste, 368);
+    EXPECT_TRUE(a().geparkt());
+    EXPECT_FALSE(a().Runterfahr.enabled() || a().Hochfahr.enabled());
+}
+
+TEST_F(AssistentTest, EyesRollAndComeBack) {
+    for (int weg = 0; weg < 2; ++weg) {
+        SCOPED_TRACE(weg == 0 ? "mode 10" : "click on the face");
+        AssistentSagt(text(60), weg == 0 ? 10 : 0);
+        if (weg == 1) {
+            plat::clock::advance(700);
+            plat::testing::click(a().Image1);
+        }
+        int rechts = 0, weiteste = 0;
+        for (int t = 0; t < 5000 && (a().Timer1.enabled() || a().Timer2.enabled()); ++t) {
+            const int zaehler = a().AugenZaehler;
+            plat::clock::advance(1);
+            rechts += a().AugenZaehler != zaehler;
+            weiteste = std::max(weiteste, rund(a().augel.left()));
+        }
+        EXPECT_EQ(rechts, 35);
+        EXPECT_EQ(weiteste, 1002);
+        EXPECT_EQ(rund(a().augel.left()), 852);
+        EXPECT_EQ(rund(a().auger.left()), 1200);
+        EXPECT_EQ(a().AugenZaehler, 0);
+        ganzerAuftritt();
+    }
+}
+
+TEST_F(AssistentTest, PressOnTheFacePlacesTheBubble) {
+    a().setzeOben(1000);
+    plat::testing::mouseDown(a().Image1);
+    EXPECT_EQ(rund(s().top()), 1000 - 2704);
+    EXPECT_EQ(rund(s().left()), 2316 - 4728);
+    EXPECT_TRUE(a().topmost());
+}
+
+// Both regions, as the windows set them, compared point by point with the
+// shapes in screen pixels at 96 DPI.
+TEST_F(AssistentTest, ShapesAt96Dpi) {
+    auto gleich = [](const plat::Region& r, const plat::Region& soll) {
+        int x, y, w, h, sx, sy, sw, sh;
+        r.bounds(x, y, w, h);
+        soll.bounds(sx, sy, sw, sh);
+        EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({sx, sy, sw, sh}));
+        for (int py = 0; py < 300; ++py)
+            for (int px = 0; px < 400; ++px)
+                if (r.contains(px, py) != soll.contains(px, py)) {
+                    ADD_FAILURE() << "differs at " << px << "," << py;
+                    return;
+                }
+    };
+    ASSERT_TRUE(a().hasRegion());
+    gleich(a().region(), plat::Region::ellipse(54, 46, 113, 106));
+    ASSERT_TRUE(s().hasRegion());
+    gleich(s().region(), plat::Region::roundRect(183, 165, 324, 244, 61, 51)
+                             .united(plat::Region::polygon({{304, 242}, {368, 264}, {322, 223}, {322, 223}})));
+    EXPECT_EQ(s().SpitzeX(4), 0);
+    EXPECT_EQ(s().SpitzeY(-1), 0);
+}
+
+TEST_F(AssistentTest, DesignPixelsRoundHalvesToEven) {
+    // At 96 DPI a design pixel is 0.8 of a screen pixel.
+    EXPECT_EQ(DesignPixelX(0.625, 1, 0), 0);   // 0.5
+    EXPECT_EQ(DesignPixelX(1.875, 1, 0), 2);   // 1.5
+    EXPECT_EQ(DesignPixelY(3.125, 1, 0), 2);   // 2.5
+    EXPECT_EQ(DesignPixelX(10, 1.5f, 3), 15);  // 12 + 3
+    plat::testing::setDpi(120);
+    EXPECT_EQ(DesignPixelX(67, 1, 0), 67);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/form1.h"
+#include "core/spielstand.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+#include "support/fixture.h"
+
+namespace {
+
+using plat::testing::mouseDown;
+using plat::testing::mouseMove;
+using plat::testing::mouseUp;
+
+class Form1Test : public LumboTest {
+protected:
+    void SetUp() override {
+        LumboTest::SetUp();
+        Programmpfad = plat::programFolder();
+    }
+    void TearDown() override {
+        plat::unload<Form1>();
+        plat::DoEvents();
+        KleineSchrift = false;
+        SpielZuruecksetzen();
+        LumboTest::TearDown();
+    }
+    static bool endetMit(const std::string& s, const std::string& ende) {
+        return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+    }
+};
+
+TEST_F(Form1Test, SetUpStartsTheHumansTurnWithTwelveThousandInNotes) {
+    // What a quit in the middle of a computer's turn leaves behind.
+    AmZug = 2;
+    ErsteRundeBeendet = true;
+    StandB = 17;
+    SpielZuruecksetzen();
+
+    Form1& f = plat::the<Form1>();
+    EXPECT_EQ(GeldSpieler, 12000);
+    EXPECT_EQ((std::array{Scheine50, Scheine100, Scheine500, Scheine1000, Scheine5000}),
+              (std::array{2, 4, 3, 5, 1}));
+    EXPECT_EQ(f.Label1.caption(), "Bitte würfeln sie !");
+    EXPECT_TRUE(f.WüButton.enabled());
+    EXPECT_FALSE(f.Fertig.enabled());
+    EXPECT_EQ(WuerfelModus, "n");
+    EXPECT_EQ(AmZug, 0);
+    EXPECT_FALSE(ErsteRundeBeendet);
+    EXPECT_EQ(Augenzahl, 1);
+    EXPECT_EQ(WurfRohwert, 1);
+    for (char b : kAutoBuchstaben) {
+        EXPECT_EQ(Auto(b).Stand, 1) << b;
+        for (bool flag : Auto(b).EingangDieseRunde) EXPECT_TRUE(flag) << b;
+    }
+    for (bool flag : EingangGekauft) EXPECT_TRUE(flag);
+    EXPECT_FALSE(f.isShown());  // the new-game dialog shows it
+    EXPECT_EQ(f.MMControl1.lastCommand(), "play");
+    EXPECT_EQ(f.Kasse.fileName(), Programmpfad + "\\Sound\\Kasse.wav");
+}
+
+TEST_F(Form1Test, DesignStateOfTheBoard) {
+    Form1& f = plat::the<Form1>();
+    EXPECT_EQ(f.caption(), "Lumbo");
+    for (plat::Image* g : f.gebaeude) EXPECT_FALSE(g->visible()) << g->name();
+    for (plat::Label* l : f.besitzerLabel) EXPECT_FALSE(l->visible()) << l->name();
+    for (int p = 2; p <= 52; ++p) {
+        ASSERT_NE(f.eingangsplatz[p], nullptr);
+        EXPECT_FALSE(f.eingangsplatz[p]->visible()) << p;
+    }
+    EXPECT_EQ(f.eingangsplatz[4]->name(), "image4");
+    EXPECT_EQ(f.find("überfahR"), nullptr);  // a timer, not a control
+    EXPECT_NE(f.findTimer("überfahR"), nullptr);
+    EXPECT_EQ(f.Midi.interval(), 60000);
+    EXPECT_TRUE(f.Midi.enabled());
+    EXPECT_EQ(f.Royp.left(), 2160);
+    EXPECT_EQ(f.Image37.width(), 792);
+    EXPECT_EQ(f.g50.top(), 5650);
+    EXPECT_EQ(f.g5000.left(), 6720);
+    EXPECT_EQ(f.k1000.caption(), "5 Scheine");
+    EXPECT_EQ(f.k5000.caption(), "1 Schein");
+}
+
+TEST_F(Form1Test, FieldTableFollowsTheScreensDpi) {
+    struct Fall { int feld; std::string art, seiten; int l120, t120; };
+    const Fall faelle[] = {
+        {1, "b", "0,f", 7930, 2520}, {7, "b", "0,0", 5040, 3600},
+        {24, "a", "t,l", 4920, 720}, {25, "b", "t,0", 5040, 360}, {30, "b", "s,0", 6720, 1800},
+    };
+    plat::the<Form1>();
+    for (const Fall& c : faelle) {
+        const SpielfeldZeile& z = Spielfeld[c.feld - 1];
+        EXPECT_EQ(z.FeldArt, c.art) << c.feld;
+        EXPECT_EQ(z.FeldSeiten, c.seiten) << c.feld;
+        EXPECT_EQ(z.links, c.l120) << c.feld;
+        EXPECT_EQ(z.oben, c.t120) << c.feld;
+    }
+
+    plat::unload<Form1>();
+    plat::DoEvents();
+    KleineSchrift = true;
+    plat::the<Form1>();
+    EXPECT_EQ(Spielfeld[29].links, 10500);
+    EXPECT_EQ(Spielfeld[29].oben, 2775);
+    EXPECT_EQ(Spielfeld[0].links, 12420);
+    EXPECT_EQ(Spielfeld[6].FeldSeiten, "0,0");
+    EXPECT_EQ(Spielfeld[5].FeldArt, "e");
+}
+
+TEST_F(Form1Test, MusicGoesRoundTheFourPiecesAndEachGameStartsWithTheFirst) {
+    Form1& f = plat::the<Form1>();
+    EXPECT_TRUE(endetMit(f.MMControl1.fileName(), "\\sound\\s1.mid"));
+    TraurigeMusik = true;
+
+    std::vector<std::string> gespielt;
+    for (int tick = 0; tick < 100 && gespielt.size() < 5; ++tick) {
+        const std::string vorher = f.MMControl1.fileName();
+        plat::clock::advance(60000);
+        if (f.MMControl1.fileName() != vorher) gespielt.push_back(f.MMControl1.fileName());
+    }
+    ASSERT_EQ(gespielt.size(), 5u);
+    const char* const folge[] = {"s2", "s3", "s4", "s1", "s2"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(endetMit(gespielt[i], std::string("\\sound\\") + folge[i] + ".mid")) << gespielt[i];
+    EXPECT_FALSE(TraurigeMusik);
+    EXPECT_EQ(Liednummer, 2);
+
+    plat::unload<Form1>();
+    plat::DoEvents();
+    SpielZuruecksetzen();
+    Form1& neu = plat::the<Form1>();
+    EXPECT_EQ(Liednummer, 1);
+    EXPECT_TRUE(endetMit(neu.MMControl1.fileName(), "\\sound\\s1.mid"));
+}
+
+TEST_F(Form1Test, MusicWaitsWhileAPieceIsStillPlaying) {
+    Form1& f = plat::the<Form1>();
+    if (f.MMControl1.length() <= 60000) GTEST_SKIP() << "the first piece is shorter than a tick";
+    plat::clock::advance(60000);
+    EXPECT_EQ(Liednummer, 1);
+}
+
+TEST_F(Form1Test, CarTipNamesTheDriverAndHisCash) {
+    SpielerName = "Anna";
+    SpielerAuto = "autog";
+    GeldSpieler = 12000;
+    AutoSpielerE = "c2";
+    GeldC2 = 20000;
+    Form1& f = plat::the<Form1>();
+    f.show();
+
+    mouseDown(f.Autog, 100, 200, plat::RightButton);
+    EXPECT_TRUE(f.Info.visible());
+    EXPECT_EQ(f.Info.caption(), "Anna\r\nGeld:12000");
+    EXPECT_NEAR(f.Info.left(), f.Autog.left() + 100 - f.Info.width() + 900, 15);
+    EXPECT_NEAR(f.Info.top(), f.Autog.top() + 200, 15);
+    mouseMove(f.Autog, 160, 40);
+    EXPECT_NEAR(f.Info.left(), f.Autog.left() + 160 - f.Info.width() + 900, 15);
+    EXPECT_NEAR(f.Info.top(), f.Autog.top() + 40, 15);
+    mouseUp(f.Autog, 160, 40, plat::RightButton);
+    EXPECT_FALSE(f.Info.visible());
+
+    mouseDown(f.Autoe, 0, 0);
+    EXPECT_EQ(f.Info.caption(), "Computer2\r\nGeld:20000");
+    mouseUp(f.Autoe);
+
+    // Without a button held the tip does not follow the pointer.
+    const double links = f.Info.left();
+    mouseMove(f.Autoe, 200, 200);
+    EXPECT_EQ(f.Info.left(), links);
+    EXPECT_FALSE(f.Info.visible());
+}
+
+TEST_F(Form1Test, HoldingTheButtonOnSomeBuildingsShowsWhatTheyCover) {
+    Form1& f = plat::the<Form1>();
+    f.show();
+    f.royn2.setVisible(true);
+    f.royh.setVisible(true);
+
+    mouseDown(f.royn2);
+    EXPECT_FALSE(f.royn2.visible());
+    mouseUp(f.royn2);
+    EXPECT_TRUE(f.royn2.visible());
+
+    mouseDown(f.royh);
+    EXPECT_TRUE(f.royh.visible());
+    mouseUp(f.royh);
+    EXPECT_TRUE(f.royh.visible());
+}
+
+}  // namespace

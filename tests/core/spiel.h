@@ -1,0 +1,50 @@
+// A game on the board as the new-game dialog sets it up: the human drives the
+// red car, computers 1 to 3 the yellow, blue and green ones.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/assistent.h"
+#include "core/exchange.h"
+#include "core/form1.h"
+#include "core/spielstand.h"
+#include "core/sprech.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+#include "support/fixture.h"
+
+class SpielTest : public LumboTest {
+protected:
+    void SetUp() override {
+        LumboTest::SetUp();
+        Programmpfad = plat::programFolder();
+        SpielerName = "Anna";
+        SpielerAuto = "autor";
+        AutoSpielerG = "c1";
+        AutoSpielerB = "c2";
+        AutoSpielerE = "c3";
+        GegnerUebrig = 3;
+        GeldC1 = GeldC2 = GeldC3 = 12000;
+        brett().show();
+    }
+    void TearDown() override {
+        plat::unload<Exchange>();
+        plat::unload<Form1>();
+        plat::unload<Sprech>();
+        plat::unload<Assistent>();
+        plat::DoEvents();
+        SpielZuruecksetzen();
+        LumboTest::TearDown();
+    }
+    static Form1& brett() { return plat::the<Form1>(); }
+    // Lets the clock run until bis() holds; false when it did not within limitMs.
+    static bool laufen(const std::function<bool()>& bis, int limitMs = 20000) {
+        for (int t = 0; t < limitMs && !bis(); t += 50) plat::clock::advance(50);
+        return bis();
+    }
+    // The last text the assistant said.
+    static std::string assistentSagte() {
+        return plat::isLoaded<Sprech>() ? plat::the<Sprech>().Label1.caption() : "";
+    }
+};

@@ -1,0 +1,153 @@
+#include "frontend/menu.h"
+
+#include <cstdlib>
+
+#include "core/form1.h"
+#include "core/hilfe.h"
+#include "core/spielstand.h"
+#include "support/fixture.h"
+#include "frontend/menu2.h"
+#include "frontend/platzhalter.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace {
+
+const std::string kDpiText =
+    "DPI), sonst werden die Grafiken nicht richtig dargestellt. Stellen Sie es unter Systemsteuerung | "
+    "Anzeige | Einstellungen um (Neustart erforderlich).";
+
+class Hauptmenue : public LumboTest {
+protected:
+    void TearDown() override {
+        plat::unload<HoF>();
+        plat::unload<Überf>();
+        plat::unload<frmHilfe>();
+        plat::unload<Menu>();
+        plat::unload<Menu2>();
+        plat::unload<Form1>();
+        SpielZuruecksetzen();
+        KleineSchrift = false;
+        LumboTest::TearDown();
+    }
+    Menu& menu() {
+        Menu& m = plat::the<Menu>();
+        m.show();
+        return m;
+    }
+};
+
+TEST_F(Hauptmenue, DpiDecidesTheScaling) {
+    struct Fall {
+        int dpi;
+        bool klein;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {96, true, ""},
+        {120, false, ""},
+        {144, false, "  Sie müssen entweder Kleine (96 DPI) oder Große Schriftarten (120 DPI) eingestellt haben (Sie haben 144" + kDpiText},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dpi);
+        plat::testing::setDpi(f.dpi);
+        plat::testing::clearMessages();
+        Menu& m = menu();
+        EXPECT_EQ(KleineSchrift, f.klein);
+        if (f.meldung.empty())
+            EXPECT_TRUE(plat::testing::messages().empty());
+        else
+            EXPECT_EQ(plat::testing::messages(), std::vector<std::string>{f.meldung});
+        // At 96 and 120 DPI the spots sit on the same pixels of the picture.
+        if (f.dpi != 144) {
+            EXPECT_NEAR(m.Spieln.pxLeft(), 5650 / 12.0, 1);
+            EXPECT_NEAR(m.Ende.pxWidth(), 1692 / 12.0, 1);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Hauptmenue, LoadSetsTheProgramUpBehindTheMenu) {
+    Menu& m = menu();
+    EXPECT_EQ(Programmpfad, plat::programFolder());
+    EXPECT_FLOAT_EQ(BildschirmBreite, 800);
+    EXPECT_FLOAT_EQ(BildschirmHoehe, 600);
+    EXPECT_TRUE(plat::stage::isShown());
+    ASSERT_TRUE(plat::isLoaded<Form1>());
+    EXPECT_FALSE(plat::the<Form1>().isShown());
+    ASSERT_TRUE(plat::isLoaded<Menu2>());
+    m.show();
+    EXPECT_EQ(plat::testing::topmostVisibleForm(), &m);
+    EXPECT_EQ(m.MMControl1.fileName(), Programmpfad + "\\sound\\click2.wav");
+    EXPECT_EQ(m.MMControl2.fileName(), Programmpfad + "\\sound\\click1.wav");
+}
+
+TEST_F(Hauptmenue, HoverShowsOneHighlightAndPlaysTheSound) {
+    Menu& m = menu();
+    struct Spot {
+        plat::Image& spot;
+        plat::Control& licht;
+    };
+    const Spot spots[] = {{m.Spieln, m.Shape4}, {m.Spiel, m.Shape1}, {m.Hilfe, m.Shape2},
+                          {m.Über, m.Shape5},   {m.Ende, m.Shape3}};
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.spot.name());
+        plat::testing::mouseMove(s.spot);
+        for (const Spot& t : spots) EXPECT_EQ(t.licht.visible(), &t.licht == &s.licht) << t.licht.name();
+        EXPECT_EQ(m.MMControl1.lastCommand(), "play");
+        plat::testing::mouseMove(m);
+        for (const Spot& t : spots) EXPECT_FALSE(t.licht.visible());
+        EXPECT_EQ(m.MMControl1.lastCommand(), "close");
+    }
+    EXPECT_EQ(m.Spieln.toolTipText(), "Neues Spiel");
+    EXPECT_EQ(m.Spiel.toolTipText(), "Lädt ein Spiel");
+    EXPECT_EQ(m.Shape1.toolTipText(), "Bestenliste");
+    EXPECT_EQ(m.Hilfe.toolTipText(), "Hilfe zu Lumbo");
+    EXPECT_EQ(m.Über.toolTipText(), "Über die Programmierer");
+    EXPECT_EQ(m.Ende.toolTipText(), "Spiel Beenden");
+}
+
+TEST_F(Hauptmenue, SpotsOpenTheirWindows) {
+    Menu& m = menu();
+    plat::unload<Menu2>();
+    plat::DoEvents();
+    plat::testing::click(m.Spieln);
+    ASSERT_TRUE(plat::isLoaded<Menu2>());
+    Menu2& d = plat::the<Menu2>();
+    EXPECT_TRUE(d.isShown());
+    EXPECT_DOUBLE_EQ(d.left(), 336);
+    EXPECT_EQ(d.MMControl1.lastCommand(), "open");
+    EXPECT_EQ(m.MMControl2.lastCommand(), "close");
+
+    plat::testing::click(m.Spiel);
+    EXPECT_TRUE(plat::isLoaded<HoF>() && plat::the<HoF>().isShown());
+    plat::unload<HoF>();
+    plat::testing::mouseMove(m.Spiel);
+    plat::testing::click(m.Shape1);
+    EXPECT_TRUE(plat::isLoaded<HoF>());
+    plat::testing::click(m.Hilfe);
+    EXPECT_TRUE(plat::isLoaded<frmHilfe>() && plat::the<frmHilfe>().isShown());
+    plat::testing::click(m.Über);
+    EXPECT_TRUE(plat::isLoaded<Überf>() && plat::the<Überf>().isShown());
+    plat::testing::click(plat::the<Überf>().Schliessen);
+    EXPECT_FALSE(plat::isLoaded<Überf>());
+}
+
+// The program ends for good, so this runs in a child process of its own.
+TEST_F(Hauptmenue, EndeQuitsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Menu& m = menu();
+            SpielerName = "Anna";
+            GeldC1 = 5;
+            plat::testing::click(m.Ende);
+            const bool gut = !plat::stage::isShown() && !plat::isLoaded<Menu>() && !plat::isLoaded<Form1>() &&
+                             SpielerName.empty() && GeldC1 == 12000;
+            std::_Exit(gut ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Paths the game's way, Windows-1252 text files, atomic writes.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/system.h"
+#include "support/fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class FilesTest : public LumboTest {
+protected:
+    void SetUp() override {
+        LumboTest::SetUp();
+        data_ = plat::dataFolder();
+        prog_ = plat::programFolder();
+    }
+    std::string data_, prog_;
+};
+
+TEST_F(FilesTest, Cp1252RoundTripWithCrLf) {
+    const std::vector<std::string> lines = {"Jürgen Größe", "Straße €5 – „gut“", "", "ÄÖÜäöüß"};
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", lines));
+    const std::string bytes = slurp(data_ + "/besten.sav");
+    EXPECT_EQ(bytes.substr(0, 14), "J\xFCrgen Gr\xF6\xDF" "e\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 9), "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\r\n");
+    EXPECT_NE(bytes.find("\x80" "5 \x96 \x84gut\x93"), std::string::npos);
+    EXPECT_EQ(plat::readTextLines(prog_ + "\\besten.sav"), lines);
+}
+
+TEST_F(FilesTest, ReadingAcceptsEveryLineEnd) {
+    struct Case { const char* bytes; std::vector<std::string> lines; };
+    const std::vector<Case> cases = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"", {}},
+        {"\xE4\r\n", {"ä"}},
+    };
+    for (const Case& c : cases) {
+        spit(data_ + "/besten.sav", c.bytes);
+        EXPECT_EQ(plat::readTextLines(prog_ + "\\besten.sav"), c.lines) << c.bytes;
+    }
+    EXPECT_FALSE(plat::readTextLines(prog_ + "\\charakter\\nobody.cha"));
+}
+
+TEST_F(FilesTest, UnmappableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(plat::utf8ToCp1252("a\u4E2Db\xFF" "c"), "a?b?c");
+    EXPECT_EQ(plat::cp1252ToUtf8(plat::utf8ToCp1252("\u20AC\u2122\u0178")), "\u20AC\u2122\u0178");
+}
+
+TEST_F(FilesTest, AtomicWriteLeavesNoTempFileAndKeepsTheOldOneOnFailure) {
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"alt"}));
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"neu"}));
+    EXPECT_EQ(slurp(data_ + "/besten.sav"), "neu\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_), fs::directory_iterator()), 1);
+
+    // The rename cannot replace a folder: the write fails, the folder and its content stay.
+    fs::create_directories(data_ + "/charakter/Max.cha");
+    spit(data_ + "/charakter/Max.cha/inside", "x");
+    EXPECT_FALSE(plat::writeTextLines(prog_ + "\\charakter\\Max.cha", {"Max"}));
+    EXPECT_EQ(slurp(data_ + "/charakter/Max.cha/inside"), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_ + "/charakter"), fs::directory_iterator()), 1);
+    // A folder that does not exist.
+    EXPECT_FALSE(plat::writeTextLines(prog_ + "\\nirgends\\x.txt", {"x"}));
+}
+
+TEST_F(FilesTest, PathsIgnoreCaseAndBackslashes) {
+    const std::string root = plat::testing::freshDataFolder();  // any scratch folder will do
+    fs::create_directories(root + "/Sound");
+    spit(root + "/Sound/Haus.wav", "RIFF");
+    for (const char* p : {"\\sound\\haus.wav", "\\Sound\\Haus.wav", "\\SOUND\\HAUS.WAV", "/sound/haus.wav"})
+        EXPECT_EQ(plat::mapPath(root + p), root + "/Sound/Haus.wav") << p;
+    // Missing parts keep the spelling given.
+    EXPECT_EQ(plat::mapPath(root + "\\sound\\neu.wav"), root + "/Sound/neu.wav");
+}
+
+TEST_F(FilesTest, WrittenFilesLiveInTheDataFolder) {
+    EXPECT_EQ(plat::mapPath(prog_ + "\\besten.sav"), data_ + "/besten.sav");
+    EXPECT_EQ(plat::mapPath(prog_ + "\\BESTEN.SAV"), data_ + "/BESTEN.SAV");
+    ASSERT_TRUE(plat::makeFolder(prog_ + "\\charakter"));
+    EXPECT_TRUE(fs::is_directory(data_ + "/charakter"));
+    EXPECT_EQ(plat::mapPath(prog_ + "\\Charakter\\Max.cha"), data_ + "/charakter/Max.cha");
+    // Everything else stays beside the program.
+    EXPECT_EQ(plat::mapPath(prog_ + "\\ani.hvi"), prog_ + "/ani.hvi");
+}
+
+TEST_F(FilesTest, ListsDeletesAndTestsFiles) {
+    ASSERT_TRUE(plat::makeFolder(prog_ + "\\charakter"));
+    for (const char* n : {"zoe.cha", "Anna.CHA", "bert.cha", "notes.txt", "cha"})
+        spit(data_ + "/charakter/" + n, "x");
+    fs::create_directories(data_ + "/charakter/folder.cha");
+    EXPECT_EQ(plat::listFiles(prog_ + "\\charakter", "*.cha"),
+              (std::vector<std::string>{"Anna.CHA", "bert.cha", "zoe.cha"}));
+    EXPECT_TRUE(plat::listFiles(prog_ + "\\nirgends", "*.cha").empty());
+
+    EXPECT_TRUE(plat::fileExists(prog_ + "\\charakter\\BERT.cha"));
+    EXPECT_FALSE(plat::fileExists(prog_ + "\\charakter\\folder.cha"));
+    EXPECT_TRUE(plat::deleteFile(prog_ + "\\charakter\\Bert.cha"));
+    EXPECT_FALSE(plat::fileExists(prog_ + "\\charakter\\bert.cha"));
+    EXPECT_FALSE(plat::deleteFile(prog_ + "\\charakter\\bert.cha"));
+}
+
+TEST_F(FilesTest, ScreenFactsFollowTheDpi) {
+    EXPECT_EQ(plat::screenDpi(), 96);
+    EXPECT_DOUBLE_EQ(plat::twipsPerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(plat::screenWidthTwips(), 12000.0);
+    plat::testing::setDpi(120);
+    EXPECT_DOUBLE_EQ(plat::twipsPerPixelY(), 12.0);
+    EXPECT_DOUBLE_EQ(plat::screenHeightTwips(), 7200.0);
+}
+
+TEST_F(FilesTest, BoxesAndBeepAreRecordedInTests) {
+    plat::MsgBox("Hallo");
+    plat::testing::answerInputBox("Max");
+    EXPECT_EQ(plat::InputBox("Wer?"), "Max");
+    EXPECT_EQ(plat::InputBox("Noch einmal?"), "");
+    plat::Beep();
+    EXPECT_EQ(plat::testing::messages(), std::vector<std::string>{"Hallo"});
+    EXPECT_EQ(plat::testing::inputPrompts(), (std::vector<std::string>{"Wer?", "Noch einmal?"}));
+    EXPECT_EQ(plat::testing::beeps(), 1);
+}
+
+
+TEST_F(FilesTest, CustomResourcesByTypeAndId) {
+    const auto die = plat::resourceBytes("wuerfel", 201);
+    ASSERT_TRUE(die);
+    EXPECT_EQ(std::string(die->begin() + 1, die->begin() + 4), "PNG");
+    EXPECT_EQ(plat::resourceBytes("WUERFEL", 201), die);
+    EXPECT_FALSE(plat::resourceBytes("WUERFEL", 9999));
+    EXPECT_FALSE(plat::resourceBytes("", 201));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The multimedia player on the virtual clock, with small sound files made here.
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/media.h"
+#include "platform/system.h"
+#include "support/fixture.h"
+
+namespace {
+
+void put16(std::string& s, int v) { s += char(v & 255); s += char((v >> 8) & 255); }
+void put32(std::string& s, std::uint32_t v) { put16(s, int(v & 0xFFFF)); put16(s, int(v >> 16)); }
+void putBE32(std::string& s, std::uint32_t v) {
+    for (int sh = 24; sh >= 0; sh -= 8) s += char((v >> sh) & 255);
+}
+
+// A tone of ms milliseconds, 16-bit mono.
+std::string wavBytes(int ms, int rate = 22050) {
+    std::string pcm;
+    const int n = rate * ms / 1000;
+    for (int i = 0; i < n; ++i) put16(pcm, int(8000 * std::sin(2 * M_PI * 440.0 * i / rate)));
+    std::string s = "RIFF";
+    put32(s, std::uint32_t(36 + pcm.size()));
+    s += "WAVEfmt ";
+    put32(s, 16);
+    put16(s, 1);
+    put16(s, 1);
+    put32(s, std::uint32_t(rate));
+    put32(s, std::uint32_t(rate * 2));
+    put16(s, 2);
+    put16(s, 16);
+    s += "data";
+    put32(s, std::uint32_t(pcm.size()));
+    return s + pcm;
+}
+
+std::string bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s += char(b);
+    return s;
+}
+
+// Two quarter notes at 120 bpm (1000 ms), then a tempo change to 240 bpm and two more (500 ms),
+// in a tempo track and a note track, with running status.
+std::string midiBytes() {
+    const std::string tempo = bytes({0, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,            // 500000 us a quarter
+                                     0x87, 0x40, 0xFF, 0x51, 3, 0x03, 0xD0, 0x90,  // at 960: 250000 us
+                                     0, 0xFF, 0x2F, 0});
+    const std::string notes = bytes({0, 0xC0, 0,                                   // programme: one data byte
+                                     0, 0x90, 60, 100, 0x83, 0x60, 60, 0,          // running status from here
+                                     0, 62, 100, 0x83, 0x60, 62, 0,
+                                     0, 64, 100, 0x83, 0x60, 64, 0,
+                                     0, 65, 100, 0x83, 0x60, 65, 0,
+                                     0, 0xFF, 0x2F, 0});
+    std::string s = "MThd";
+    putBE32(s, 6);
+    s += bytes({0, 1, 0, 2, 0x01, 0xE0});  // format 1, two tracks, 480 ticks a quarter
+    for (const std::string* t : {&tempo, &notes}) {
+        s += "MTrk";
+        putBE32(s, std::uint32_t(t->size()));
+        s += *t;
+    }
+    return s;
+}
+
+class MediaTest : public LumboTest {
+protected:
+    void SetUp() override {
+        LumboTest::SetUp();
+        dir_ = plat::testing::freshDataFolder();
+        std::ofstream(dir_ + "/Piep.wav", std::ios::binary) << wavBytes(1000);
+        std::ofstream(dir_ + "/lied.mid", std::ios::binary) << midiBytes();
+    }
+    std::string dir_;
+};
+
+TEST_F(MediaTest, LengthsFromTheFiles) {
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/Piep.wav"), 1000);
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/lied.mid"), 1500);
+    std::ofstream(dir_ + "/kurz.wav", std::ios::binary) << wavBytes(250, 44100);
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/kurz.wav"), 250);
+    std::ofstream(dir_ + "/kaputt.mid", std::ios::binary) << "MThd";
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/kaputt.mid"), 0);
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/fehlt.wav"), 0);
+}
+
+TEST_F(MediaTest, MissingFileOrUnknownCommandPlaysNothing) {
+    plat::MMControl m("MMControl1");
+    m.setFileName(dir_ + "\\sound\\fehlt.wav");
+    for (const char* c : {"open", "play", "sprung", "stop", "close"}) m.command(c);
+    EXPECT_FALSE(m.isOpen());
+    EXPECT_FALSE(m.isPlaying());
+    EXPECT_EQ(m.position(), 0);
+    EXPECT_EQ(m.length(), 0);
+    // A closed player reads as at its end, as the music rotation expects.
+    EXPECT_EQ(m.position(), m.length());
+}
+
+TEST_F(MediaTest, PositionRunsOnTheGameClockAndHoldsAtTheEnd) {
+    plat::MMControl m("MMControl1");
+    m.setFileName(dir_ + "\\PIEP.WAV");
+    m.command("open");
+    ASSERT_TRUE(m.isOpen());
+    EXPECT_EQ(m.length(), 1000);
+    EXPECT_EQ(m.position(), 0);
+    m.command("play");
+    plat::clock::advance(400);
+    EXPECT_EQ(m.position(), 400);
+    EXPECT_TRUE(m.isPlaying());
+    plat::clock::advance(5000);
+    EXPECT_EQ(m.position(), 1000);
+    EXPECT_FALSE(m.isPlaying());
+
+    // An ended play does not start again until closed and opened.
+    m.command("play");
+    EXPECT_EQ(m.position(), 1000);
+    m.command("open");
+    EXPECT_EQ(m.position(), 1000);
+    m.command("close");
+    m.command("open");
+    m.command("play");
+    plat::clock::advance(100);
+    EXPECT_EQ(m.position(), 100);
+}
+
+TEST_F(MediaTest, WaitHoldsPlayForTheSoundsLengthOnce) {
+    plat::MMControl m("MMControl2");
+    m.setFileName(dir_ + "\\piep.wav");
+    m.command("open");
+    m.setWait(true);
+    const plat::Millis t0 = plat::now();
+    m.command("play");
+    EXPECT_EQ(plat::now() - t0, 1000);
+    EXPECT_EQ(m.position(), m.length());
+    EXPECT_FALSE(m.wait());  // the flag applied to that one command
+    m.command("close");
+    m.command("open");
+    const plat::Millis t1 = plat::now();
+    m.command("play");
+    EXPECT_EQ(plat::now(), t1);
+}
+
+TEST_F(MediaTest, OnlyOneMusicPlaysAtATime) {
+    plat::MMControl board("MMControl1"), win("MMControl1");
+    board.setFileName(dir_ + "\\lied.mid");
+    win.setFileName(dir_ + "\\lied.mid");
+    board.command("open");
+    board.command("play");
+    plat::clock::advance(200);
+    EXPECT_EQ(board.position(), 200);
+    win.command("open");
+    win.command("play");
+    EXPECT_EQ(board.position(), board.length());  // replaced: it reads as ended
+    plat::clock::advance(200);
+    EXPECT_EQ(win.position(), 200);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+// Adds the screenshots of the game's windows (screens_windows.cpp).
+void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder);

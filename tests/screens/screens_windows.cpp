@@ -1,0 +1,102 @@
+// Screenshots of the windows, as a player sees them on the stage.
+#include "screens.h"
+
+#include "core/assistent.h"
+#include "core/exchange.h"
+#include "core/form1.h"
+#include "core/spielstand.h"
+#include "frontend/intro.h"
+#include "frontend/menu.h"
+#include "frontend/menu2.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace {
+
+void allesSchliessen() {
+    for (int runde = 0; runde < 3; ++runde)
+        for (plat::Form* f : plat::loadedForms()) f->unloadNow();
+    plat::clock::advance(50);
+    SpielZuruecksetzen();
+}
+
+// The program as a player starts it, up to the board of a new game with three computers.
+void neuesSpiel() {
+    plat::the<Intro>().show();
+    plat::clock::advance(9600);
+    Menu2& d = plat::the<Menu2>();
+    d.show();
+    d.Text1.setText("Anna");
+    d.Text2.setText("Anni");
+    d.List1.setListIndex(0);
+    d.List2.setListIndex(2);
+    plat::testing::click(d.Command2);
+}
+
+bool intro(const std::string& pfad) {
+    allesSchliessen();
+    plat::the<Intro>().show();
+    plat::clock::advance(4000);
+    return plat::testing::grabStage(pfad);
+}
+
+bool menu(const std::string& pfad) {
+    allesSchliessen();
+    plat::the<Intro>().show();
+    plat::clock::advance(9600);
+    return plat::testing::grabStage(pfad);
+}
+
+bool menu2(const std::string& pfad) {
+    allesSchliessen();
+    plat::the<Intro>().show();
+    plat::clock::advance(9600);
+    plat::the<Menu2>().show();
+    plat::clock::advance(3000);
+    return plat::testing::grabStage(pfad);
+}
+
+bool brettBild(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(900);  // the assistant comes down and starts talking
+    return plat::testing::grabStage(pfad);
+}
+
+bool brettAlles(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    ZeigeAllesFuerBildschirmfoto(plat::the<Form1>());
+    return plat::testing::grabStage(pfad);
+}
+
+bool umtauschen(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    plat::testing::click(plat::the<Form1>().SSCommand2);
+    plat::clock::advance(3000);
+    return plat::testing::grabStage(pfad);
+}
+
+bool frage(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    plat::testing::click(plat::the<Form1>().SSCommand1);
+    plat::clock::advance(3000);
+    return plat::testing::grabStage(pfad);
+}
+
+}  // namespace
+
+void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
+    bilder["1-intro"] = intro;
+    bilder["2-menu"] = menu;
+    bilder["3-newgame"] = menu2;
+    bilder["4-board"] = brettBild;
+    bilder["5-board-all"] = brettAlles;
+    bilder["6-exchange"] = umtauschen;
+    bilder["7-question"] = frage;
+}
