@@ -2,6 +2,11 @@
 # assets/. Pictures are compiled into the program (resources); the sound folder
 # and the clip are written beside the program.
 set(LUMBO_ASSET_DIR "${CMAKE_BINARY_DIR}/assets")
+# Qt and the font stack keep allocations until exit; a sanitized generator must not fail on them.
+set(_gen_env QT_QPA_PLATFORM=offscreen)
+if(LUMBO_SANITIZE)
+  list(APPEND _gen_env ASAN_OPTIONS=detect_leaks=0)
+endif()
 
 # Drawing surface for the generators (no window system needed).
 add_library(lumbo_canvas STATIC src/platform/canvas.cpp src/platform/picture.cpp)
@@ -24,23 +29,21 @@ target_include_directories(lumbo_clipgen PRIVATE assets/clip)
 
 set(_art_stamp "${LUMBO_ASSET_DIR}/art.stamp")
 add_custom_command(OUTPUT ${_art_stamp} ${LUMBO_ASSET_DIR}/assets.qrc
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:lumbo_artgen> ${LUMBO_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env ${_gen_env} $<TARGET_FILE:lumbo_artgen> ${LUMBO_ASSET_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${_art_stamp}
   DEPENDS lumbo_artgen
   COMMENT "Drawing the pictures")
 
 set(_sound_stamp "${CMAKE_BINARY_DIR}/sound/sound.stamp")
 add_custom_command(OUTPUT ${_sound_stamp}
-  COMMAND $<TARGET_FILE:lumbo_soundgen> ${CMAKE_BINARY_DIR}/sound
+  COMMAND ${CMAKE_COMMAND} -E env ${_gen_env} $<TARGET_FILE:lumbo_soundgen> ${CMAKE_BINARY_DIR}/sound
   COMMAND ${CMAKE_COMMAND} -E touch ${_sound_stamp}
   DEPENDS lumbo_soundgen
   COMMENT "Making the sounds and tunes")
 
 set(_clip "${CMAKE_BINARY_DIR}/ani.hvi")
 add_custom_command(OUTPUT ${_clip}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:lumbo_clipgen> ${_clip}
+  COMMAND ${CMAKE_COMMAND} -E env ${_gen_env} $<TARGET_FILE:lumbo_clipgen> ${_clip}
   DEPENDS lumbo_clipgen
   COMMENT "Making the intro clip")
 

@@ -1,5 +1,7 @@
 // Devuzo, the assistant: his turquoise face, the eyes that roll, the mouth
 // that opens while he talks (drawn stretched), and his mouse pointer.
+#include <string>
+
 #include "artgen.h"
 #include "style.h"
 
@@ -10,23 +12,32 @@ constexpr Color kTurkis = rgb(64, 204, 196);
 constexpr Color kMund = rgb(120, 24, 48);
 constexpr Color kZunge = rgb(240, 110, 130);
 
-// Only a disc of the face shows on screen; where it lies in the picture
-// depends on the screen, so the body fills the whole picture, lit from the top left.
-void gesicht() {
+// Only a disc of the face shows on screen, and where it lies in the picture
+// follows the screen's DPI (the window's controls and shape scale, the picture
+// does not). So there is one face per screen: drawn in the design's pixels and
+// scaled by dpi / 120, it fits the disc, eyes and mouth of that screen.
+void gesicht(const std::string& name, double k) {
     Canvas c(185, 105);
+    c.scale(k, k);
+    // The disc as the window's shape cuts it, in design pixels of the picture.
+    constexpr double x1 = 97, y1 = 7, x2 = 171, y2 = 83;
     c.noPen();
-    c.radialBrush(100, 20, 150, {{0, lighter(kTurkis, 0.5)}, {0.45, kTurkis}, {1, darker(kTurkis, 0.3)}});
-    c.rect(0, 0, 185, 105);
-    // Freckles of light scattered over the skin.
-    c.brush(rgb(255, 255, 255), 45);
-    const Pts sprenkel = {{92, 14}, {118, 10}, {140, 22}, {104, 30}, {160, 40}, {126, 88}, {88, 92}, {150, 70}};
-    for (auto [x, y] : sprenkel) c.ellipse(x, y, 3, 3);
-    // Rosy cheeks low on either side of the mouth.
-    c.radialBrush(76, 80, 10, {{0, rgb(250, 120, 140), 120}, {1, rgb(250, 120, 140), 0}});
-    c.ellipse(66, 70, 20, 20);
-    c.radialBrush(128, 80, 10, {{0, rgb(250, 120, 140), 120}, {1, rgb(250, 120, 140), 0}});
-    c.ellipse(118, 70, 20, 20);
-    emit("pic/assistent/gesicht", c);
+    c.brush(darker(kTurkis, 0.3));
+    c.rect(0, 0, 185 / k, 105 / k);
+    c.radialBrush(118, 24, 62, {{0, lighter(kTurkis, 0.55)}, {0.5, kTurkis}, {1, darker(kTurkis, 0.25)}});
+    c.ellipse(x1, y1, x2 - x1, y2 - y1);
+    // Eyebrows raised in a friendly arch over the eyes.
+    c.pen(darker(kTurkis, 0.6), 2);
+    c.arc(100, 24, 18, 8, 20, 140);
+    c.arc(129, 24, 18, 8, 20, 140);
+    // A shine at the top left and a dark rim just inside the cut.
+    c.noPen();
+    c.brush(rgb(255, 255, 255), 110);
+    c.ellipse(106, 14, 14, 8);
+    c.pen(darker(kTurkis, 0.55), 2.5);
+    c.noBrush();
+    c.ellipse(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
+    emit(name, c);
 }
 
 void auge() {
@@ -80,7 +91,8 @@ void zeiger() {
 }  // namespace
 
 ART_MODULE(assistent) {
-    gesicht();
+    gesicht("pic/assistent/gesicht", 1.0);
+    gesicht("pic/assistent/gesicht96", 0.8);
     auge();
     mund();
     mundOben();

@@ -33,10 +33,10 @@ ART_MODULE(exchange) {
         // Fine diagonal guilloche, as on a bank's counter.
         c.pen(rgb(226, 200, 150), 0.7, 120);
         for (int i = -h; i < w; i += 9) c.line(i, h, i + h, 0);
-        // Notes fanned at the right edge, under the decoration.
-        note(c, 170, 20, 62, 30, -14, rgb(120, 190, 110), "100");
-        note(c, 176, 44, 62, 30, -4, rgb(110, 160, 220), "500");
-        note(c, 168, 70, 62, 30, 8, rgb(230, 150, 90), "1000");
+        // Small notes fanned in the top corner, clear of the texts below.
+        note(c, 150, 10, 42, 20, -12, rgb(120, 190, 110), "100");
+        note(c, 170, 8, 42, 20, -2, rgb(110, 160, 220), "500");
+        note(c, 190, 12, 42, 20, 10, rgb(230, 150, 90), "1000");
         // A soft inner frame.
         c.noBrush();
         c.pen(kWood, 3);

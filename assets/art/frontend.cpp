@@ -234,6 +234,14 @@ void menu2Bild() {
     c.rect(px(1596) - 3, px(1320) - 3, px(1188) + 6, px(1176) + 6);
     // paper for the form fields and the list of characters
     shadowBox(c, px(3480), px(1080), px(6480 - 3480), px(3900 - 1080), 12, rgb(255, 252, 244), 3);
+    // the captions' dark red runs on between them as one column, with a fine
+    // rule in each gap, so the five labels read as the form's side bar
+    const Color kSpalte = rgb(64, 0, 0);
+    c.noPen();
+    c.brush(kSpalte);
+    c.roundRect(px(3600) - 4, px(1200) - 4, px(852) + 8, px(3852 - 1200) + 8, 6, 6);
+    c.pen(rgb(140, 60, 50), 1);
+    for (int fuge : {1626, 2106, 2706, 3306}) c.line(px(3600) + 4, px(fuge), px(4452) - 4, px(fuge));
     shadowBox(c, px(6960), px(720), px(8640 - 6960), px(3420 - 720), 12, rgb(236, 246, 255), 3);
     // a few hotel dots in the corner, the game's colours
     for (int i = 0; i < brett::kHotels; ++i) {

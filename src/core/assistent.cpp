@@ -16,16 +16,16 @@ namespace {
 
 // Timers below 16 ms tick every 16 ms, so a slide of 29 steps takes this long.
 constexpr plat::Millis kSlide = 29 * 16;
+// How long one wait for an unanswered question lasts before it looks again.
+constexpr plat::Millis kStunde = 60 * 60 * 1000;
 // How long past its own length an appearance may run before the next text takes over.
 constexpr plat::Millis kSpielraum = 3000;
-// A question waits for its answer; after this long the next text gives up waiting.
-constexpr plat::Millis kFrageFrist = 10 * 60 * 1000;
 constexpr int kModusFrage = 100;
 constexpr int kModusAugen = 10;
 constexpr int kMaxIntervall = 65535;
 
 // The appearance under way: when the next text may stop waiting for it, and a
-// number that changes whenever that changes.
+// number that changes whenever that changes. An open question has no limit.
 struct Auftritt {
     plat::Millis frist = 0;
     long nummer = 0;
@@ -44,63 +44,26 @@ int zeichen(const std::string& s) {
 
 int gerundet(double v) { return int(std::lround(v)); }
 
-// Hides the answers; the board comes back unless the question did not take it
-// or a step window holds it.
-void frageSchliessen() {
-    if (!auftritt.frageOffen) return;
-    auftritt.frageOffen = false;
-    if (plat::isLoaded<Sprech>()) {
-        Sprech& s = plat::the<Sprech>();
-        s.Command1.setVisible(false);
-        s.Command2.setVisible(false);
-    }
-    if (auftritt.brettGesperrt && plat::isLoaded<Form1>() && !SchrittFensterOffen())
-        plat::the<Form1>().setEnabled(true);
-    auftritt.brettGesperrt = false;
-}
-
-void antwort(bool ja) {
-    if (!auftritt.frageOffen || !plat::isLoaded<Assistent>()) return;
-    Assistent& a = plat::the<Assistent>();
-    if (ja) {
-        Sprech& s = plat::the<Sprech>();
-        s.Command1.setVisible(false);
-        s.Command2.setVisible(false);
-        s.Label1.setCaption("Tschüß");
-        auftritt.frageOffen = false;
-        auftritt.brettGesperrt = false;
-        a.hochfahren();
-        neueFrist(kSlide + kSpielraum);
-        // The board goes away under whatever is running; those procedures stop
-        // once they find it closed.
-        if (plat::isLoaded<Form1>()) {
-            plat::unload<Form1>();
-            SpielZuruecksetzen();
-            plat::the<Menu>().show();
-        }
-    } else {
-        frageSchliessen();
-        a.hochfahren();
-        neueFrist(kSlide + kSpielraum);
-    }
-}
-
-// Waits until the previous appearance is over. A text that finds it overdue
-// (or a question unanswered for very long) sends the assistant home at once.
-void warteAufVorigen() {
+// Waits until the previous appearance is over; a question waits for its
+// answer. An appearance that overruns its time is sent home at once. False
+// when the program ends meanwhile.
+bool warteAufVorigen() {
     for (;;) {
-        if (!plat::isLoaded<Assistent>() || plat::the<Assistent>().frei()) return;
+        if (!plat::isLoaded<Assistent>() || plat::the<Assistent>().frei()) return true;
         const long nummer = auftritt.nummer;
+        const plat::Millis grenze = auftritt.frageOffen ? kStunde : std::max<plat::Millis>(0, auftritt.frist - plat::now());
+        const plat::Millis ende = plat::now() + grenze;
         const bool fertig = plat::waitUntil(
             [nummer] {
                 return !plat::isLoaded<Assistent>() || plat::the<Assistent>().frei() ||
                        auftritt.nummer != nummer;
             },
-            std::max<plat::Millis>(0, auftritt.frist - plat::now()));
+            grenze);
         if (fertig) continue;  // parked, or another appearance began meanwhile: wait for that one
-        frageSchliessen();
-        if (plat::isLoaded<Assistent>()) plat::the<Assistent>().parken();
-        return;
+        if (plat::now() < ende) return false;  // the wait was cut short: the program ends
+        if (auftritt.frageOffen) continue;
+        plat::the<Assistent>().parken();
+        return true;
     }
 }
 
@@ -131,12 +94,35 @@ bool SchrittFensterOffen() {
     return false;
 }
 
-void AssistentAntwort(bool ja) { antwort(ja); }
+void AssistentAntwort(bool ja) {
+    if (!auftritt.frageOffen || !plat::isLoaded<Assistent>()) return;
+    Assistent& a = plat::the<Assistent>();
+    Sprech& s = plat::the<Sprech>();
+    s.Command1.setVisible(false);
+    s.Command2.setVisible(false);
+    auftritt.frageOffen = false;
+    const bool zurueckgeben = auftritt.brettGesperrt;
+    auftritt.brettGesperrt = false;
+    if (ja) s.Label1.setCaption("Tschüß");
+    a.hochfahren();
+    neueFrist(kSlide + kSpielraum);
+    if (!plat::isLoaded<Form1>()) return;
+    if (ja) {
+        // The board goes away under whatever is running; those procedures stop
+        // once they find it closed.
+        plat::unload<Form1>();
+        SpielZuruecksetzen();
+        plat::the<Menu>().show();
+    } else if (zurueckgeben && !SchrittFensterOffen()) {
+        // Only what the question took: a step window keeps its hold on the board.
+        plat::the<Form1>().setEnabled(true);
+    }
+}
 
 void AssistentSagt(const std::string& text, int modus) {
     if (text.empty()) return;
     const bool brettDa = plat::isLoaded<Form1>();
-    warteAufVorigen();
+    if (!warteAufVorigen()) return;
     // A game ended meanwhile: its news is no longer news.
     if (brettDa && !plat::isLoaded<Form1>()) return;
 
@@ -159,7 +145,7 @@ void AssistentSagt(const std::string& text, int modus) {
             brett.setEnabled(false);
         }
         a.runterfahren();
-        neueFrist(kFrageFrist);
+        neueFrist(0);
         return;
     }
     const int intervall = int(std::min<long long>(42LL * laenge, kMaxIntervall));
@@ -197,10 +183,14 @@ Assistent::Assistent()
     setBackColor(0xFFFFFF);
 
     Image1.move(-360, 600, 2220, 1260);
-    Image1.setPicture(plat::Picture::fromAsset("assistent/gesicht"));
+    // The face is drawn for the screen: the disc the shape cuts lies elsewhere on it at 96 DPI.
+    Image1.setPicture(plat::Picture::fromAsset(plat::screenDpi() == 96 ? "assistent/gesicht96" : "assistent/gesicht"));
     Image1.setMouseIcon(plat::Picture::fromAsset("assistent/zeiger"));
     augel.move(852, 960, 192, 180);
     auger.move(1200, 960, 192, 180);
+    // Drawn to the control's size, so on a 96-DPI screen the eyes stay whole.
+    augel.setStretch(true);
+    auger.setStretch(true);
     augel.setPicture(plat::Picture::fromAsset("assistent/auge"));
     auger.setPicture(plat::Picture::fromAsset("assistent/auge"));
     reden.move(900, 1250, 576, 276);

@@ -1,5 +1,4 @@
 // The assistant Devuzo and his speech bubble: the one voice of the game.
-// (Owner: the assistant's developer; the windows Assistent and Sprech are declared here too.)
 #pragma once
 
 #include <string>

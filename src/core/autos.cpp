@@ -292,6 +292,8 @@ void FahreAuto(char buchstabe) {
     a.FeldArt = Spielfeld[ziel - 1].FeldArt;
     if (KiZug == 1) ComputerLandet(f, letter, a, ziel);
     else SpielerLandet(f, letter, a);
+    // A game that ended during the landing has been reset: leave its state alone.
+    if (!BrettNochOffen(f)) return;
     a.Stand = a.Position;
 }
 

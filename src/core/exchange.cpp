@@ -77,6 +77,9 @@ Exchange::Exchange() : plat::Form("Exchange") {
     Combo2.move(120, 960, 732, 288);
     for (const char* w : {"50", "100", "500", "1000"}) Combo2.addItem(w);
     Zeichen(Label3, 960, 960, 1572, 252, "Mark Scheine");
+    // Our sans face runs wide: at 8 points the line fits on its label.
+    Label2.setFont(plat::Font{"MS Sans Serif", 8});
+    Label3.setFont(plat::Font{"MS Sans Serif", 8});
     Command1.move(120, 1440, 852, 372);
     Command2.move(1080, 1440, 972, 372);
     Image1.move(2280, 1440, 540, 420);

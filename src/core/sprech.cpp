@@ -60,6 +60,7 @@ Sprech::Sprech()
     Label1.setForeColor(0x00FFFFFF);
     Label1.setBackColor(kFarbe);
     Label1.setFont(plat::Font{"Comic Sans MS", 7.8});
+    Label1.setUseMnemonic(false);  // names and amounts show as typed, "&" included
     Command1.move(3240, 3360, 492, 192);
     Command1.setVisible(false);
     Command2.move(3960, 3360, 492, 192);

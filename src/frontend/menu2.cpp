@@ -42,6 +42,7 @@ void label(plat::Label& l, double x, double y, double w, double h, const char* t
     l.setCaption(text);
     l.setBackColor(kLabelGrund);
     l.setForeColor(kLabelSchrift);
+    l.setAlignment(2);
 }
 
 }  // namespace

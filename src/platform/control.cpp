@@ -87,7 +87,7 @@ bool acceptsInput(const Control& c) {
 
 QPointF innerOrigin(const Control& c) {
     if (c.kind() == Kind::PictureBox && static_cast<const PictureBox&>(c).borderStyle() == 1) return {2, 2};
-    if (c.kind() == Kind::Form && static_cast<const Form&>(c).borderStyle() != 0) return {3, 3 + kTitleBarHeight};
+    if (c.kind() == Kind::Form && static_cast<const Form&>(c).borderStyle() != 0) return {kFrameWidth, kFrameWidth + kTitleBarHeight};
     return {0, 0};
 }
 
@@ -248,7 +248,12 @@ void Control::updateWidgetGeometry() {
     if (!widget_) return;
     const QPointF o = parent_ ? detail::innerOrigin(*parent_) : QPointF(0, 0);
     const int x = int(std::round(o.x() + px_[0])), y = int(std::round(o.y() + px_[1]));
-    const int r = int(std::round(o.x() + px_[0] + px_[2])), b = int(std::round(o.y() + px_[1] + px_[3]));
+    int r = int(std::round(o.x() + px_[0] + px_[2])), b = int(std::round(o.y() + px_[1] + px_[3]));
+    if (kind_ == Kind::Form && static_cast<const Form*>(this)->borderStyle() != 0) {
+        // The layouts give a bordered window the size of its inner area; frame and title bar come on top.
+        r += 2 * detail::kFrameWidth;
+        b += 2 * detail::kFrameWidth + detail::kTitleBarHeight;
+    }
     widget_->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
     widget_->update();
 }

@@ -60,7 +60,7 @@ Label::Label(Container* parent, std::string name) : Control(parent, std::move(na
         p.setFont(detail::qfont(font_));
         const int flags = alignFlags(align_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
         const QRect tr = border_ == 1 ? r.adjusted(2, 1, -2, -1) : r;
-        const QString text = detail::captionText(caption_);
+        const QString text = useMnemonic_ ? detail::captionText(caption_) : QString::fromStdString(caption_);
         if (!enabled_) {
             p.setPen(Qt::white);
             p.drawText(tr.translated(1, 1), flags, text);
@@ -77,7 +77,7 @@ void Label::setCaption(const std::string& c) {
     caption_ = c;
     if (autoSize_) {
         const QFontMetricsF fm(detail::qfont(font_));
-        const QString text = detail::captionText(caption_);
+        const QString text = useMnemonic_ ? detail::captionText(caption_) : QString::fromStdString(caption_);
         if (wordWrap_ && px_[2] > 0) {
             const QRectF b = fm.boundingRect(QRectF(0, 0, px_[2], 1e6), Qt::TextWordWrap, text);
             setPx(px_[0], px_[1], px_[2], std::ceil(b.height()));

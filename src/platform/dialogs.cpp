@@ -2,6 +2,7 @@
 // block of waits that take no input.
 #include <QApplication>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +63,27 @@ public:
             "QPushButton { color: white; border: 1px solid rgb(40,110,60); border-radius: 10px;"
             " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(130,210,120), stop:1 rgb(64,160,80)); }"
             "QPushButton:pressed { background: rgb(60,140,70); }");
-        lay->addWidget(ok_, 0, Qt::AlignHCenter);
+        if (withInput) {
+            // The input box also offers Cancel, which answers "".
+            auto* cancel = new QPushButton("Abbrechen", panel_);
+            cancel->setObjectName("Abbrechen");
+            cancel->setFont(ok_->font());
+            cancel->setMinimumSize(96, 30);
+            cancel->setStyleSheet(
+                "QPushButton { color: rgb(52,40,58); border: 1px solid rgb(150,130,110); border-radius: 10px;"
+                " background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(255,250,240), stop:1 rgb(226,214,196)); }"
+                "QPushButton:pressed { background: rgb(210,198,180); }");
+            QObject::connect(cancel, &QPushButton::clicked, [this] { finish(false); });
+            auto* row = new QHBoxLayout;
+            row->setSpacing(12);
+            row->addStretch();
+            row->addWidget(ok_);
+            row->addWidget(cancel);
+            row->addStretch();
+            lay->addLayout(row);
+        } else {
+            lay->addWidget(ok_, 0, Qt::AlignHCenter);
+        }
         panel_->adjustSize();
         const QSize s = panel_->sizeHint().expandedTo(QSize(260, 120));
         panel_->setGeometry((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());

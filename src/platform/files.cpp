@@ -92,6 +92,8 @@ std::string programFolder() {
     if (QCoreApplication::instance()) {
         const QString dir = QCoreApplication::applicationDirPath();
         if (QDir(dir).exists("sound")) return dir.toStdString();
+        const QString installed = QDir::cleanPath(dir + "/" + LUMBO_DATADIR_REL);
+        if (QDir(installed).exists("sound")) return installed.toStdString();
     }
     return LUMBO_DATADIR;
 }

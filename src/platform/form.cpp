@@ -21,10 +21,10 @@ void paintForm(const Form& f, QPainter& p, const QRect& r) {
     if (f.borderStyle() == 0) return;
     // A slim frame with a friendly title bar inside the window's area.
     p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient g(0, 0, 0, detail::kTitleBarHeight + 3);
+    QLinearGradient g(0, 0, 0, detail::kTitleBarHeight + detail::kFrameWidth);
     g.setColorAt(0, QColor(86, 150, 230));
     g.setColorAt(1, QColor(48, 104, 196));
-    p.fillRect(QRect(0, 0, r.width(), detail::kTitleBarHeight + 3), g);
+    p.fillRect(QRect(0, 0, r.width(), detail::kTitleBarHeight + detail::kFrameWidth), g);
     p.setPen(QPen(QColor(36, 70, 140), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -76,6 +76,7 @@ void Form::forgetTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), ti
 
 void Form::setBorderStyle(int s) {
     border_ = s;
+    updateWidgetGeometry();
     for (Control* c : children_) c->updateWidgetGeometry();
     repaint();
 }
@@ -90,7 +91,11 @@ void Form::setWindowState(int s) {
     if (s == 2) setPx(0, 0, kStageWidth, kStageHeight);
 }
 
-void Form::centre() { setPx((kStageWidth - px_[2]) / 2, (kStageHeight - px_[3]) / 2, px_[2], px_[3]); }
+void Form::centre() {
+    const QSize frame = border_ ? QSize(2 * detail::kFrameWidth, 2 * detail::kFrameWidth + detail::kTitleBarHeight)
+                                : QSize(0, 0);
+    setPx((kStageWidth - px_[2] - frame.width()) / 2, (kStageHeight - px_[3] - frame.height()) / 2, px_[2], px_[3]);
+}
 
 void Form::show() {
     if (unloading_) return;

@@ -201,7 +201,8 @@ public:
 
     void setCaption(const std::string& c) { caption_ = c; }
     const std::string& caption() const { return caption_; }
-    // 0 none; anything else draws a thin frame with a title bar in the window's area.
+    // 0 none; anything else draws a thin frame with a title bar around the window's area,
+    // which keeps the width and height it is given.
     void setBorderStyle(int s);
     int borderStyle() const { return border_; }
     void setPicture(const Picture& p);  // background picture, drawn at the top-left
@@ -315,6 +316,8 @@ public:
     void setAutoSize(bool a) { autoSize_ = a; repaint(); }
     void setBorderStyle(int s) { border_ = s; repaint(); }
     bool wordWrap() const { return wordWrap_; }
+    // Off: "&" shows as itself instead of marking an access key.
+    void setUseMnemonic(bool m) { useMnemonic_ = m; repaint(); }
 
 private:
     std::string caption_;
@@ -322,6 +325,7 @@ private:
     int backStyle_ = 1;
     bool wordWrap_ = true;
     bool autoSize_ = false;
+    bool useMnemonic_ = true;
     int border_ = 0;
 };
 

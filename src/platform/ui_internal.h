@@ -21,6 +21,7 @@ struct Region::Impl {
 namespace detail {
 
 constexpr int kTitleBarHeight = 18;  // pixels, for windows with a border
+constexpr int kFrameWidth = 3;
 
 QColor qcolor(Color c);
 Color fromQColor(const QColor& c);

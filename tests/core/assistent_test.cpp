@@ -1,6 +1,8 @@
 #include "core/assistent.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/form1.h"
@@ -192,6 +194,22 @@ TEST_F(AssistentTest, EmptyTextDoesNothingAtOnce) {
     EXPECT_EQ(s().Label1.caption(), text(20));
 }
 
+// A nickname is shown as typed: "&" marks no access key, "<b>" no markup.
+TEST_F(AssistentTest, TextsShowAsPlainText) {
+    auto bild = [&](const std::string& t) {
+        s().Label1.setCaption(t);
+        s().show();
+        const std::string pfad = plat::testing::freshDataFolder() + "/blase.png";
+        EXPECT_TRUE(plat::testing::grab(s(), pfad));
+        std::ifstream f(pfad, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    AssistentSagt("Hi Tom & Jerry <b>", 0);
+    EXPECT_EQ(s().Label1.caption(), "Hi Tom & Jerry <b>");
+    EXPECT_NE(bild("Hi Tom & Jerry"), bild("Hi Tom  Jerry"));
+    EXPECT_NE(bild("Hi &&"), bild("Hi &"));
+}
+
 TEST_F(AssistentTest, HideIntervalIsClampedForVeryLongTexts) {
     AssistentSagt(text(2000), 0);
     EXPECT_EQ(a().Unsichtbar.interval(), 65535);
@@ -231,14 +249,17 @@ TEST_F(AssistentTest, JaEndsTheGame) {
     EXPECT_TRUE(a().Hochfahr.enabled());
 }
 
-// A text said while the question is open waits for the answer; after "Ja" it
-// belongs to a game that is over and is dropped.
+// A text said while the question is open waits for the answer, however long
+// it takes; after "Ja" it belongs to a game that is over and is dropped.
 TEST_F(AssistentTest, TextDuringTheQuestionWaitsForTheAnswer) {
-    // The player answers a while after the text was handed over.
-    plat::Timer antwort("antwort", 5000, false);
+    // The player answers long after the text was handed over.
+    plat::Timer antwort("antwort", 30 * 60 * 1000, false);
     plat::Control* knopf = nullptr;
+    bool frageNochDa = false;
     antwort.onTimer = [&] {
         antwort.setEnabled(false);
+        frageNochDa = s().Command1.visible() && s().Label1.caption() == "Wollen Sie wirklich beenden?" &&
+                      !the<Form1>().enabled();
         plat::testing::click(*knopf);
     };
 
@@ -247,6 +268,7 @@ TEST_F(AssistentTest, TextDuringTheQuestionWaitsForTheAnswer) {
     antwort.setEnabled(true);
     AssistentSagt("Der Computer kauft", 0);
     EXPECT_FALSE(antwort.enabled());
+    EXPECT_TRUE(frageNochDa);
     EXPECT_TRUE(the<Form1>().enabled());
     EXPECT_EQ(s().Label1.caption(), "Der Computer kauft");
     EXPECT_FALSE(s().Command1.visible());
@@ -254,11 +276,32 @@ TEST_F(AssistentTest, TextDuringTheQuestionWaitsForTheAnswer) {
 
     frageStellen();
     knopf = &s().Command1;
+    antwort.setInterval(5000);
     antwort.setEnabled(true);
     AssistentSagt("Der Computer kauft", 0);
     EXPECT_FALSE(antwort.enabled());
+    EXPECT_FALSE(plat::isLoaded<Form1>());
+    EXPECT_TRUE(the<Menu>().isShown());
     EXPECT_EQ(s().Label1.caption(), "Tschüß");
     EXPECT_FALSE(a().Runterfahr.enabled());
+}
+
+// The greeting of a new game is longer than 110 characters with this nickname.
+TEST_F(AssistentTest, GreetingSlidesInSpeaksScrollsAndLeaves) {
+    Menu2& d = the<Menu2>();
+    d.show();
+    d.Text1.setText("Anna");
+    d.Text2.setText("Annalena");
+    plat::testing::click(d.Command2);
+    const std::string gruss = s().Label1.caption();
+    ASSERT_EQ(gruss.substr(0, 11), "Hi Annalena");
+    EXPECT_TRUE(a().isShown());
+    EXPECT_TRUE(a().Runterfahr.enabled());
+    plat::clock::advance(5300);
+    EXPECT_EQ(s().Label1.caption(), gruss.substr(30));
+    plat::clock::advance(10000);
+    EXPECT_EQ(a().Oben(), Assistent::kGeparkt);
+    EXPECT_FALSE(s().isShown());
 }
 
 // After a question the hide timer is still on; a short text must not start

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/form1.h"
+#include "core/hilfe.h"
+#include "fields/karten.h"
 #include "core/spielstand.h"
 #include "platform/system.h"
 #include "platform/testing.h"
@@ -186,6 +188,20 @@ TEST_F(Form1Test, HoldingTheButtonOnSomeBuildingsShowsWhatTheyCover) {
     EXPECT_TRUE(f.royh.visible());
     mouseUp(f.royh);
     EXPECT_TRUE(f.royh.visible());
+}
+
+// The card viewer and the help stay with their game: ending it closes them.
+TEST_F(Form1Test, CardsAndHelpOpenFromTheBoardAndCloseWithIt) {
+    Form1& f = plat::the<Form1>();
+    f.show();
+    plat::testing::click(f.Command2);
+    plat::testing::click(f.SSCommand3);
+    ASSERT_TRUE(plat::isLoaded<Karten>() && plat::the<Karten>().isShown());
+    ASSERT_TRUE(plat::isLoaded<frmHilfe>() && plat::the<frmHilfe>().isShown());
+    plat::unload<Form1>();
+    plat::DoEvents();
+    EXPECT_FALSE(plat::isLoaded<Karten>());
+    EXPECT_FALSE(plat::isLoaded<frmHilfe>());
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(GeldTest, ANoteClickedRisesAndLowersTheRest) {
     plat::clock::advance(16);
     EXPECT_TRUE(f.p1000.visible());
     EXPECT_EQ(f.p1000.top(), -100);
+    f.MMControl2.command("open");
     plat::testing::click(f.g500);
+    EXPECT_EQ(f.MMControl2.lastCommand(), "open");  // not even the click sound
     EXPECT_EQ(RestBetrag, "2500");
     EXPECT_EQ(Scheine500, 3);
 
@@ -160,7 +162,9 @@ TEST_F(GeldTest, ANoteClickedRisesAndLowersTheRest) {
 TEST_F(GeldTest, ANoteLargerThanTheRestIsRefusedAndItsBoxDisabled) {
     Form1& f = Zahlung("250");
     Setze({0, 0, 2, 0, 0});
+    f.MMControl2.command("open");
     plat::testing::click(f.g500);
+    EXPECT_EQ(f.MMControl2.lastCommand(), "close");  // the click sounds all the same
     EXPECT_EQ(GeldSpieler, 1000);
     EXPECT_EQ(RestBetrag, "250");
     EXPECT_FALSE(f.g500.enabled());

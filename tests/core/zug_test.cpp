@@ -73,6 +73,23 @@ TEST_F(ZugTest, ARoundWithThreeComputersPassesTheDieAroundTheTable) {
     EXPECT_EQ(PositionR, 6 + 1);  // 3 + 3 = field 6, taken by the green car
 }
 
+TEST_F(ZugTest, FertigWaitsUntilTheHumansCarHasArrived) {
+    Form1& f = brett();
+    // A timer the move does not use looks at Fertig while the car sounds and drives.
+    std::vector<bool> waehrend;
+    f.Timer2.onTimer = [&] { waehrend.push_back(f.Fertig.enabled()); };
+    plat::testing::scriptRnd(std::vector<float>(20, 0.99f));  // a 5
+    click(f.WüButton);
+    plat::clock::advance(100);
+    f.Timer2.setEnabled(true);
+    click(f.WüButton);
+    f.Timer2.setEnabled(false);
+    ASSERT_GT(waehrend.size(), 3u);
+    for (bool an : waehrend) EXPECT_FALSE(an);
+    EXPECT_EQ(PositionR, 5);
+    EXPECT_TRUE(f.Fertig.enabled());
+}
+
 TEST_F(ZugTest, AComputerNotInPlayCostsNoPressOfFertig) {
     struct Fall {
         const char* name;
@@ -107,7 +124,9 @@ TEST_F(ZugTest, AComputerNotInPlayCostsNoPressOfFertig) {
         EXPECT_EQ(druecke, fall.druecke) << fall.name;
         EXPECT_EQ(AmZug, 0) << fall.name;
         for (int k = 1; k <= 3; ++k)
-            if (!ComputerImSpiel(k)) EXPECT_EQ(Auto(ComputerAuto(k)).Position, 0) << fall.name << k;
+            if (!ComputerImSpiel(k)) {
+                EXPECT_EQ(Auto(ComputerAuto(k)).Position, 0) << fall.name << k;
+            }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/assistent.h"
 #include "core/form1.h"
+#include "core/sprech.h"
 #include "core/hilfe.h"
 #include "core/spielstand.h"
 #include "support/fixture.h"
@@ -26,6 +28,8 @@ protected:
         plat::unload<Menu>();
         plat::unload<Menu2>();
         plat::unload<Form1>();
+        plat::unload<Sprech>();
+        plat::unload<Assistent>();
         SpielZuruecksetzen();
         KleineSchrift = false;
         LumboTest::TearDown();
@@ -132,6 +136,56 @@ TEST_F(Hauptmenue, SpotsOpenTheirWindows) {
     EXPECT_TRUE(plat::isLoaded<Überf>() && plat::the<Überf>().isShown());
     plat::testing::click(plat::the<Überf>().Schliessen);
     EXPECT_FALSE(plat::isLoaded<Überf>());
+}
+
+// A player's way through: menu, new-game dialog, board, quit question, menu, next game.
+TEST_F(Hauptmenue, NewGameFromTheMenuAndBackForTheNext) {
+    Menu& m = menu();
+    Form1* brett = &plat::the<Form1>();
+    EXPECT_TRUE(brett->MMControl1.isPlaying());  // the music runs behind the menu
+
+    for (int spiel = 0; spiel < 2; ++spiel) {
+        SCOPED_TRACE(spiel);
+        plat::testing::click(m.Spieln);
+        Menu2& d = plat::the<Menu2>();
+        ASSERT_TRUE(d.isShown());
+        EXPECT_DOUBLE_EQ(d.left(), 336);
+        d.Text1.setText("Anna");
+        d.List1.setListIndex(3);  // "Gelb"
+        d.List2.setListIndex(1);  // two computers
+        plat::testing::click(d.Command2);
+
+        EXPECT_FALSE(m.isShown());
+        EXPECT_FALSE(plat::isLoaded<Menu2>());
+        brett = &plat::the<Form1>();
+        EXPECT_TRUE(brett->isShown());
+        EXPECT_EQ(brett->Label1.caption(), "Bitte würfeln sie !");
+        EXPECT_EQ(GeldSpieler, 12000);
+        EXPECT_EQ(brett->Geldlabel.caption(), "12000");
+        EXPECT_TRUE(brett->WüButton.enabled());
+        EXPECT_TRUE(brett->MMControl1.isPlaying());
+        EXPECT_EQ(brett->MMControl1.fileName(), Programmpfad + "\\sound\\s1.mid");
+        // Yellow for the human, blue and green for c1 and c2, red not in play.
+        EXPECT_EQ(AutoSpielerB, "c1");
+        EXPECT_EQ(AutoSpielerE, "c2");
+        EXPECT_EQ(AutoSpielerR, "");
+        EXPECT_FALSE(brett->Autor.visible());
+        for (plat::Image* a : {&brett->Autog, &brett->Autoe, &brett->Autob}) {
+            EXPECT_TRUE(a->visible());
+            EXPECT_DOUBLE_EQ(a->top(), brett->Autor.top());  // side by side in the start area
+        }
+        EXPECT_TRUE(plat::the<Assistent>().isShown());
+
+        plat::testing::click(brett->SSCommand1);
+        plat::clock::advance(30000);
+        Sprech& blase = plat::the<Sprech>();
+        ASSERT_TRUE(blase.Command1.visible());
+        plat::testing::click(blase.Command1);  // "Ja"
+        plat::DoEvents();
+        EXPECT_TRUE(m.isShown());
+        EXPECT_FALSE(plat::isLoaded<Form1>() && plat::the<Form1>().isShown());
+        EXPECT_TRUE(SpielerName.empty());
+    }
 }
 
 // The program ends for good, so this runs in a child process of its own.

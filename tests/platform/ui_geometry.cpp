@@ -98,3 +98,18 @@ TEST_F(UiGeometry, ControlsInCreationOrderAndByName) {
     EXPECT_FALSE(f.car.hasFont());
     EXPECT_TRUE(f.pic.hasFont());
 }
+
+TEST_F(UiGeometry, BorderedWindowShowsItsWholeAreaBelowTheTitleBar) {
+    pt::setDpi(120);
+    Box f;
+    f.setBorderStyle(1);
+    f.move(0, 0, 1500, 1500);  // 125 x 125 pixels inside the frame
+    f.label.move(1380, 1380, 120, 120);
+    f.label.setBackColor(rgb(255, 0, 0));
+    f.show();
+    EXPECT_DOUBLE_EQ(f.width(), 1500);
+    EXPECT_DOUBLE_EQ(f.height(), 1500);
+    // The corner of the area, below the title bar and inside the frame, shows the label.
+    EXPECT_EQ(pt::pixelAt(f, 3 + 124, 21 + 124), rgb(255, 0, 0));
+    EXPECT_NE(pt::pixelAt(f, 3 + 124, 21 + 126), rgb(255, 0, 0));
+}

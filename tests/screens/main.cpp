@@ -1,6 +1,7 @@
 // Renders the game's windows and pictures to PNG files for review:
 //   lumbo_screens <folder> [name ...]
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     }
     plat::testing::setUpTestEnvironment();
     const std::string ordner = argv[1];
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
     std::map<std::string, std::function<bool(const std::string&)>> bilder = {{"resources", kontaktbogen}};
     weitereBildschirme(bilder);
     bool ok = true;
