@@ -46,7 +46,7 @@ Form1::Form1() : plat::Form("Form1") {
 
     // Status line, dice, buttons and cash.
     Label1.move(120, 120, 3012, 612);
-    aufBraun(Label1, 9.75, true);
+    aufBraun(Label1, 8.25, true);
     Label1.setAlignment(2);
     knopf(WüButton, 3360, 120, 852, 492);
     knopf(Fertig, 4320, 120, 732, 492);

@@ -68,6 +68,7 @@ const char* kListStyle =
     "QListWidget, QComboBox, QLineEdit, QPlainTextEdit { background: %1; color: %2; border: 2px solid rgb(240,170,80);"
     " border-radius: 6px; padding: 1px 3px; selection-background-color: rgb(250,150,60); selection-color: white; }"
     "QComboBox::drop-down { border: none; width: 18px; }"
+    "QComboBox::down-arrow { image: url(:/pic/ui/combo-arrow.png); width: 12px; height: 8px; }"
     "QListWidget::item:selected { background: rgb(250,150,60); color: white; border-radius: 3px; }";
 
 }  // namespace

@@ -89,6 +89,19 @@ bool frage(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// The human has thrown; the car is on its way.
+bool gewuerfelt(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    Form1& f = plat::the<Form1>();
+    plat::testing::scriptRnd({0.5f});
+    plat::testing::click(f.WüButton);
+    plat::clock::advance(150);
+    plat::testing::click(f.WüButton);
+    return plat::testing::grabStage(pfad);
+}
+
 }  // namespace
 
 void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
@@ -99,4 +112,5 @@ void weitereBildschirme(std::map<std::string, std::function<bool(const std::stri
     bilder["5-board-all"] = brettAlles;
     bilder["6-exchange"] = umtauschen;
     bilder["7-question"] = frage;
+    bilder["8-rolled"] = gewuerfelt;
 }
