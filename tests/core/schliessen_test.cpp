@@ -46,28 +46,15 @@ protected:
         plat::the<Menu>().hide();
         brett().show();
     }
-    void TearDown() override {
-        if (plat::isLoaded<Menu>()) plat::the<Menu>().hide();
-        if (plat::isLoaded<Menu2>()) plat::the<Menu2>().hide();
-        SpielTest::TearDown();
-    }
 
     // "Beenden", then "Ja" (the click itself, which input blocked by a wait would refuse).
     static void beendenJa() {
         AssistentSagt("Wollen Sie wirklich beenden?", 100);
         AssistentAntwort(true);
     }
-    // A new game as the new-game dialog sets it up.
     static void neuesSpiel() {
-        SpielerName = "Berta";
-        SpielerAuto = "autor";
-        AutoSpielerG = "c1";
-        AutoSpielerB = "c2";
-        AutoSpielerE = "c3";
-        GegnerUebrig = 3;
-        GeldC1 = GeldC2 = GeldC3 = 12000;
         plat::the<Menu>().hide();
-        brett().show();
+        SpielTest::neuesSpiel("Berta");
     }
     // The game stands as a fresh one does: nothing of the one before has leaked in.
     static void erwarteFrischesSpiel(const std::string& fall) {

@@ -12,14 +12,17 @@
 #include "core/sprech.h"
 #include "platform/system.h"
 #include "platform/testing.h"
-#include "support/fixture.h"
+#include "support/spiel_fixture.h"
 
-class SpielTest : public LumboTest {
+class SpielTest : public FensterTest {
 protected:
     void SetUp() override {
-        LumboTest::SetUp();
-        Programmpfad = plat::programFolder();
-        SpielerName = "Anna";
+        FensterTest::SetUp();
+        neuesSpiel();
+    }
+    // A new game as the new-game dialog sets it up.
+    static void neuesSpiel(const char* name = "Anna") {
+        SpielerName = name;
         SpielerAuto = "autor";
         AutoSpielerG = "c1";
         AutoSpielerB = "c2";
@@ -27,15 +30,6 @@ protected:
         GegnerUebrig = 3;
         GeldC1 = GeldC2 = GeldC3 = 12000;
         brett().show();
-    }
-    void TearDown() override {
-        plat::unload<Exchange>();
-        plat::unload<Form1>();
-        plat::unload<Sprech>();
-        plat::unload<Assistent>();
-        plat::DoEvents();
-        SpielZuruecksetzen();
-        LumboTest::TearDown();
     }
     static Form1& brett() { return plat::the<Form1>(); }
     // Lets the clock run until bis() holds; false when it did not within limitMs.

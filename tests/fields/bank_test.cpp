@@ -6,25 +6,16 @@
 #include "core/sprech.h"
 #include "fields/bank.h"
 #include "platform/system.h"
-#include "support/fixture.h"
+#include "support/spiel_fixture.h"
 
 namespace {
 
-class BankTest : public LumboTest {
+class BankTest : public FensterTest {
 protected:
     void SetUp() override {
-        LumboTest::SetUp();
-        Programmpfad = plat::programFolder();
+        FensterTest::SetUp();
         plat::the<Form1>().show();
         GeldC1 = GeldC2 = GeldC3 = 12000;
-    }
-    void TearDown() override {
-        plat::unload<Form1>();
-        plat::unload<Sprech>();
-        plat::unload<Assistent>();
-        plat::DoEvents();
-        SpielZuruecksetzen();
-        LumboTest::TearDown();
     }
 };
 

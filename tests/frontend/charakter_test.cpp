@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/spielstand.h"
-#include "support/fixture.h"
+#include "support/spiel_fixture.h"
 #include "frontend/menu2.h"
 #include "platform/system.h"
 #include "platform/testing.h"
@@ -21,17 +21,8 @@ void schreibeBytes(const std::string& dateiname, const std::string& bytes) {
     std::ofstream(plat::mapPath(CharakterOrdner() + "\\" + dateiname), std::ios::binary) << bytes;
 }
 
-class Charakterdatei : public LumboTest {
+class Charakterdatei : public FensterTest {
 protected:
-    void SetUp() override {
-        LumboTest::SetUp();
-        Programmpfad = plat::programFolder();
-    }
-    void TearDown() override {
-        plat::unload<Menu2>();
-        SpielZuruecksetzen();
-        LumboTest::TearDown();
-    }
     Menu2& dialog() {
         Menu2& d = plat::the<Menu2>();
         d.show();

@@ -4,7 +4,7 @@
 #include "core/form1.h"
 #include "core/spielstand.h"
 #include "core/sprech.h"
-#include "support/fixture.h"
+#include "support/spiel_fixture.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -13,20 +13,8 @@ namespace {
 const std::string kGruss =
     ", ich bin Devuzo, der Assistent von Lumbo. Ich helfe dir gerne weiter und ich berichte dir was läuft.";
 
-class NeuesSpiel : public LumboTest {
+class NeuesSpiel : public FensterTest {
 protected:
-    void SetUp() override {
-        LumboTest::SetUp();
-        Programmpfad = plat::programFolder();
-    }
-    void TearDown() override {
-        plat::unload<Menu2>();
-        plat::unload<Sprech>();
-        plat::unload<Assistent>();
-        plat::unload<Form1>();
-        SpielZuruecksetzen();
-        LumboTest::TearDown();
-    }
     Menu2& dialog() {
         Menu2& d = plat::the<Menu2>();
         d.show();
