@@ -53,10 +53,18 @@ constexpr std::array<Quetschbar, 4> kQuetschbar = {{
     {30, "fujin2", 660},
 }};
 
-// The squash record names the building, so that a squash left over from a
-// game finds the building again on the board built for the next one.
-std::string ueberfahrName;
-double ueberfahrAlteHoehe = 0;
+// Each car keeps what it squashed, so that two squashes that overlap are both
+// undone by the car that made them. The record names the building, so that a
+// squash left over from a game finds it again on the board of the next one.
+struct Gequetscht {
+    std::string name;
+    int top = 0;
+    double hoehe = 0;
+};
+std::array<Gequetscht, 4> gequetscht;  // by car, in the order of kAutoBuchstaben
+std::string ueberfahrName;             // the building the squash timer shrinks
+
+Gequetscht& GequetschtVon(char b) { return gequetscht[kAutoBuchstaben.find(b)]; }
 
 constexpr int kSchritt = 5;  // twips per step of the drive
 
@@ -82,7 +90,7 @@ bool IstComputer(const std::string& code) {
     return code == "c1" || code == "c2" || code == "c3";
 }
 
-void StarteQuetschen(Form1& f, AutoWerte& a, int ziel) {
+void StarteQuetschen(Form1& f, char b, AutoWerte& a, int ziel) {
     for (const Quetschbar& q : kQuetschbar) {
         if (q.feld != ziel) continue;
         plat::Image* bild = f.gebaeudeBild(q.bild);
@@ -91,19 +99,24 @@ void StarteQuetschen(Form1& f, AutoWerte& a, int ziel) {
         UeberfahrTop = static_cast<int>(std::lround(bild->top()));
         UeberfahrHoehe = q.hoehe;
         ueberfahrName = q.bild;
-        ueberfahrAlteHoehe = bild->height();
+        GequetschtVon(b) = {q.bild, UeberfahrTop, bild->height()};
         a.Ueberfahren = true;
         return;
     }
 }
 
-void QuetschenRueckgaengig(Form1& f, AutoWerte& a) {
+void QuetschenRueckgaengig(Form1& f, char b, AutoWerte& a) {
     if (!a.Ueberfahren) return;
     a.Ueberfahren = false;
-    UeberfahrBild = ueberfahrName.empty() ? nullptr : f.gebaeudeBild(ueberfahrName);
-    if (!UeberfahrBild) return;
-    UeberfahrBild->setHeight(ueberfahrAlteHoehe);
-    UeberfahrBild->setTop(UeberfahrTop);
+    const Gequetscht& g = GequetschtVon(b);
+    plat::Image* bild = g.name.empty() ? nullptr : f.gebaeudeBild(g.name);
+    if (!bild) return;
+    if (g.name == ueberfahrName) {
+        f.überfahR.setEnabled(false);
+        UeberfahrBild = bild;
+    }
+    bild->setHeight(g.hoehe);
+    bild->setTop(g.top);
 }
 
 void FelderHotels(int ziel) {
@@ -275,8 +288,8 @@ void FahreAuto(char buchstabe) {
     if (a.Stand < 1 || a.Stand > a.Position) a.Stand = a.Position;
     const int ziel = a.Position;
 
-    QuetschenRueckgaengig(*f, a);
-    StarteQuetschen(*f, a, ziel);
+    QuetschenRueckgaengig(*f, art.buchstabe, a);
+    StarteQuetschen(*f, art.buchstabe, a, ziel);
 
     FahrtBeginnen(art.buchstabe, a.Stand, ziel);
     while (!FahrSchritt()) {

@@ -140,7 +140,6 @@ void ComputerZug(Form1* f) {
         f->Label1.setCaption("Der Computer " + std::to_string(k) + " würfelt und fährt.");
         if (k > 1) {
             KiZug = 1;
-            plat::Randomize();
             Augenzahl = 1 + Zieh(6);
             ZeigeAugen(*f);
         }

@@ -71,6 +71,8 @@ Menu::Menu() : plat::Form("Menu") {
         dialog.MMControl1.command("open");
         dialog.setLeft(336);
         dialog.show();
+        // The pointer is over the dialog now; the menu must not come back from a game still lit.
+        zeigeHighlight(nullptr);
     };
     auto bestenliste = [this] {
         klickSound();

@@ -136,10 +136,17 @@ void Menu2::vorigesBild() {
     zeigeBild();
 }
 
+// One step of a slide. Every few steps it is painted at once, so the slide is
+// seen although no events run, and a repaint costs less than the whole slide.
+void Menu2::schiebe(int twips) {
+    setLeft(left() + twips);
+    if (++schritte_ % 12 == 0) refresh();
+}
+
 void Menu2::zurueck() {
     MMControl1.command("open");
     MMControl1.command("play");
-    while (left() >= -9000) setLeft(left() - 20);
+    while (left() >= -9000) schiebe(-20);
     plat::unload<Menu2>();
 }
 
@@ -175,7 +182,7 @@ void Menu2::weiter() {
 
     CharakterBild = Picture1.picture();
     MMControl1.command("play");
-    while (left() <= 9400) setLeft(left() + 20);
+    while (left() <= 9400) schiebe(20);
 
     const std::string gruss = "Hi " + Spitzname +
                               ", ich bin Devuzo, der Assistent von Lumbo. Ich helfe dir gerne weiter und ich "

@@ -41,6 +41,7 @@ private:
     void zeigeBild();
     void naechstesBild();
     void vorigesBild();
+    void schiebe(int twips);
     void zurueck();
     void weiter();
     void speichern();
@@ -48,4 +49,5 @@ private:
     void loeschen();
     // The fourth line of a loaded file, kept as read until an arrow changes the picture.
     std::optional<std::string> gelesenNummer_;
+    int schritte_ = 0;  // steps of the running slide
 };

@@ -1,4 +1,5 @@
 // The 3-D button and the plain button: rounded, bevelled, slightly glossy.
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +27,16 @@ struct ButtonLook {
 // Caption embossing: raised styles light the top left, inset styles the bottom right.
 void drawCaption(QPainter& p, const QRectF& r, const QString& text, int style, const QColor& ink, bool enabled) {
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    // Our faces run wider than the ones the captions were sized for: shrink a
+    // caption that would wrap out of its button rather than lose its last words.
+    QFont f = p.font();
+    for (int px = f.pixelSize(); px > 6; f.setPixelSize(--px)) {
+        const QFontMetricsF fm(f);
+        const QRectF need = fm.boundingRect(r, flags, text);
+        const bool oneLine = need.height() < 1.5 * fm.lineSpacing();
+        if (need.width() <= r.width() + 1 && (oneLine || need.height() <= r.height() + 1)) break;
+    }
+    p.setFont(f);
     if (!enabled) {
         p.setPen(QColor(255, 255, 255, 200));
         p.drawText(r.translated(1, 1), flags, text);

@@ -228,7 +228,10 @@ std::vector<Form*> loadedForms() { return detail::st().forms; }
 
 namespace stage {
 void show() {
-    detail::stageWidget()->show();
+    QWidget* w = detail::stageWidget();
+    w->show();
+    // Tooltips and keys reach only the active window; without a window manager nobody activates it.
+    w->activateWindow();
 }
 void close() {
     if (QWidget* w = detail::stageWidget()) w->hide();

@@ -163,6 +163,33 @@ TEST_F(AutosTest, ACarSquashesTheBuildingItStopsAtUntilItMovesOn) {
     EXPECT_FALSE(UeberfahrenE);
 }
 
+TEST_F(AutosTest, TwoSquashesAtOnceAreEachUndoneByTheirOwnCar) {
+    Form1& f = brett();
+    f.royn1.setVisible(true);
+    f.fujih.setVisible(true);
+    const double royTop = f.royn1.top(), royHoehe = f.royn1.height();
+    const double fujiTop = f.fujih.top(), fujiHoehe = f.fujih.height();
+    stelle('e', 16);
+    stelle('g', 27);
+    BankPassiertE = RathausPassiertE = BankPassiertG = RathausPassiertG = true;
+    AutoSpielerE = "c3";
+    AutoSpielerG = "c1";
+    ziehe('e', 2, 1);  // field 18: royn1
+    ASSERT_TRUE(laufen([&] { return !f.überfahR.enabled(); }));
+    ziehe('g', 2, 1);  // field 29: fujih, before the green car has moved on
+    ASSERT_TRUE(laufen([&] { return !f.überfahR.enabled(); }));
+    ASSERT_EQ(f.royn1.height(), 660);
+    ASSERT_EQ(f.fujih.height(), 750);
+
+    ziehe('e', 4, 1);
+    EXPECT_EQ(f.royn1.height(), royHoehe);
+    EXPECT_EQ(f.royn1.top(), royTop);
+    EXPECT_EQ(f.fujih.height(), 750);  // still squashed: its car stands there
+    ziehe('g', 4, 1);
+    EXPECT_EQ(f.fujih.height(), fujiHoehe);
+    EXPECT_EQ(f.fujih.top(), fujiTop);
+}
+
 TEST_F(AutosTest, TheCarTurnsToTheHeadingOfItsField) {
     struct Fall {
         int start, wurf;

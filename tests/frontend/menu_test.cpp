@@ -116,7 +116,9 @@ TEST_F(Hauptmenue, SpotsOpenTheirWindows) {
     Menu& m = menu();
     plat::unload<Menu2>();
     plat::DoEvents();
+    plat::testing::mouseMove(m.Spieln);
     plat::testing::click(m.Spieln);
+    EXPECT_FALSE(m.Shape4.visible());  // else the menu returns from the game still lit
     ASSERT_TRUE(plat::isLoaded<Menu2>());
     Menu2& d = plat::the<Menu2>();
     EXPECT_TRUE(d.isShown());
