@@ -102,6 +102,18 @@ bool gewuerfelt(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// The design path: a screen of 120 DPI, where nothing is rescaled.
+bool brett120(const std::string& pfad) {
+    allesSchliessen();
+    plat::testing::setDpi(120);
+    neuesSpiel();
+    plat::clock::advance(900);
+    const bool ok = plat::testing::grabStage(pfad);
+    allesSchliessen();
+    plat::testing::setDpi(96);
+    return ok;
+}
+
 }  // namespace
 
 void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
@@ -113,4 +125,5 @@ void weitereBildschirme(std::map<std::string, std::function<bool(const std::stri
     bilder["6-exchange"] = umtauschen;
     bilder["7-question"] = frage;
     bilder["8-rolled"] = gewuerfelt;
+    bilder["9-board-120dpi"] = brett120;
 }
