@@ -93,6 +93,14 @@ protected:
             EXPECT_NEAR(f.auto_(b).top(), Spielfeld[p - 1].oben, 5) << fall << " " << b;
         }
     }
+    // The game after the closing starts fresh and plays a round; then it is put away.
+    static void naechstesSpiel(const std::string& fall) {
+        erwarteFrischesSpiel(fall);
+        rundeSpielen(fall);
+        plat::unload<Form1>();
+        plat::DoEvents();
+        SpielZuruecksetzen();
+    }
     // Where the car stood when the move began.
     static double startLinks, startOben;
     static void startMerken(char b) {
@@ -137,18 +145,12 @@ TEST_F(SchliessenTest, JaDuringAComputersMove) {
         laufen([&] { return wache.getan && !(plat::isLoaded<Form1>() && brett().Timer4.runningNow()); });
         ASSERT_TRUE(wache.getan) << fall.name;
         plat::DoEvents();
-        if (fall.gleichNeu) {
-            erwarteFrischesSpiel(fall.name);
-        } else {
+        if (!fall.gleichNeu) {
             EXPECT_FALSE(plat::isLoaded<Form1>()) << fall.name;
             EXPECT_TRUE(plat::the<Menu>().isShown()) << fall.name;
             neuesSpiel();
-            erwarteFrischesSpiel(fall.name);
         }
-        rundeSpielen(fall.name);
-        plat::unload<Form1>();
-        plat::DoEvents();
-        SpielZuruecksetzen();
+        naechstesSpiel(fall.name);
     }
 }
 
@@ -179,11 +181,7 @@ TEST_F(SchliessenTest, JaDuringTheHumansMove) {
             EXPECT_FALSE(plat::isLoaded<Form1>()) << fall.name;
             neuesSpiel();
         }
-        erwarteFrischesSpiel(fall.name);
-        rundeSpielen(fall.name);
-        plat::unload<Form1>();
-        plat::DoEvents();
-        SpielZuruecksetzen();
+        naechstesSpiel(fall.name);
     }
 }
 
