@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "internal.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cctype>
 #include <cmath>
 
 namespace plat {
@@ -34,16 +36,8 @@ const char* const kFontFiles[] = {
 };
 
 QString family(const std::string& name) {
-    static const std::pair<const char*, const char*> kMap[] = {
-        {"comic sans ms", "Comic Neue"},        {"arial", "Liberation Sans"},
-        {"arial black", "DejaVu Sans"},         {"ms sans serif", "DejaVu Sans"},
-        {"tahoma", "DejaVu Sans"},              {"small fonts", "DejaVu Sans Condensed"},
-        {"bookman old style", "URW Bookman"},
-    };
-    QString lower = QString::fromStdString(name).toLower();
-    for (auto& [from, to] : kMap)
-        if (lower == QLatin1String(from)) return QString::fromLatin1(to);
-    return QString::fromStdString(name);
+    const char* face = detail::gameFontFace(name);
+    return face ? QString::fromLatin1(face) : QString::fromStdString(name);
 }
 
 QGradientStops stops(const std::vector<GradientStop>& s) {
@@ -53,6 +47,20 @@ QGradientStops stops(const std::vector<GradientStop>& s) {
 }
 
 }  // namespace
+
+const char* detail::gameFontFace(const std::string& gameFontName) {
+    static const std::pair<const char*, const char*> kMap[] = {
+        {"comic sans ms", "Comic Neue"},        {"arial", "Liberation Sans"},
+        {"ms sans serif", "Liberation Sans"},   {"arial black", "DejaVu Sans"},
+        {"tahoma", "DejaVu Sans"},              {"small fonts", "DejaVu Sans Condensed"},
+        {"bookman old style", "URW Bookman"},
+    };
+    std::string lower = gameFontName;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& [from, to] : kMap)
+        if (lower == from) return to;
+    return nullptr;
+}
 
 void initCanvasApp(int& argc, char** argv) {
     if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);  // lives as long as the program

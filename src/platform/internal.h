@@ -27,7 +27,10 @@ bool modalBoxOpen();
 // Input blocking during waitBlocked (ui side installs the filter).
 void setInputBlocked(bool blocked);
 
-// The font face standing in for a font name the game uses.
+// The free face standing in for a font the game names ("Comic Sans MS" ...),
+// or nullptr for a name the game does not use. Shared with the generators.
+const char* gameFontFace(const std::string& gameFontName);
+// The face to draw a game font name with (a default face for unknown names).
 std::string mappedFontFamily(const std::string& gameFontName);
 
 // Objects scheduled for destruction once control is back in the outermost event loop.
