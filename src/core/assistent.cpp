@@ -9,7 +9,7 @@
 #include "core/form1.h"
 #include "core/spielstand.h"
 #include "core/sprech.h"
-#include "frontend/menu.h"
+#include "frontend/front.h"
 #include "platform/system.h"
 
 namespace {
@@ -112,7 +112,7 @@ void AssistentAntwort(bool ja) {
         // once they find it closed.
         plat::unload<Form1>();
         SpielZuruecksetzen();
-        plat::the<Menu>().show();
+        MenuZeigen();
     } else if (zurueckgeben && !SchrittFensterOffen()) {
         // Only what the question took: a step window keeps its hold on the board.
         plat::the<Form1>().setEnabled(true);

@@ -11,7 +11,6 @@
 #include "core/form1.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
-#include "fields/bank.h"
 #include "fields/dienste.h"
 #include "opponents/ki.h"
 #include "platform/system.h"

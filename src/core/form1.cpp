@@ -5,8 +5,8 @@
 #include "core/geld.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
-#include "fields/karten.h"
-#include "core/hilfe.h"
+#include "fields/dienste.h"
+#include "frontend/front.h"
 #include "platform/picture.h"
 
 namespace {
@@ -185,13 +185,13 @@ Form1::Form1() : plat::Form("Form1") {
     onLoad = [this] { einrichten(); };
     onUnload = [] {
         // Nothing of a game outlives its board.
-        plat::unload<Karten>();
-        plat::unload<frmHilfe>();
+        KartenSchliessen();
+        HilfeSchliessen();
     };
     Midi.onTimer = [this] { musikWeiter(); };
     Picture7.onClick = [] {};
-    Command2.onClick = [] { plat::the<Karten>().show(); };
-    SSCommand3.onClick = [] { plat::the<frmHilfe>().show(); };
+    Command2.onClick = [] { KartenZeigen(); };
+    SSCommand3.onClick = [] { HilfeZeigen(); };
     SSCommand1.onClick = [] { AssistentSagt("Wollen Sie wirklich beenden?", 100); };
 
     for (char b : kAutoBuchstaben) {

@@ -1,9 +1,6 @@
-#include "fields/bank.h"
+#include "fields/dienste.h"
 
-#include "core/assistent.h"
-#include "core/form1.h"
-#include "core/geld.h"
-#include "core/spielstand.h"
+#include "core/kern.h"
 #include "opponents/ki.h"
 
 namespace {

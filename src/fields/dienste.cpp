@@ -2,9 +2,7 @@
 // dialogs open nothing, and a bankruptcy only takes the player out.
 #include "fields/dienste.h"
 
-#include "core/assistent.h"
-#include "core/form1.h"
-#include "core/spielstand.h"
+#include "core/kern.h"
 
 void SpielerMietePruefen(const std::string&) { BezahlenFertig = true; }
 

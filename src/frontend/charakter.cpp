@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/spielstand.h"
+#include "core/kern.h"
 #include "platform/system.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/anpassen.h"
+#include "core/kern.h"
 #include "frontend/menu.h"
 #include "platform/system.h"
 

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/anpassen.h"
-#include "core/form1.h"
-#include "core/hilfe.h"
-#include "core/spielstand.h"
+#include "core/kern.h"
+#include "frontend/hilfe.h"
 #include "frontend/intro.h"
 #include "frontend/menu2.h"
 #include "frontend/platzhalter.h"

@@ -1,10 +1,6 @@
 #include "frontend/menu2.h"
 
-#include "core/anpassen.h"
-#include "core/assistent.h"
-#include "core/form1.h"
-#include "core/resbild.h"
-#include "core/spielstand.h"
+#include "core/kern.h"
 #include "frontend/charakter.h"
 #include "frontend/menu.h"
 #include "platform/system.h"

@@ -1,7 +1,6 @@
 #include "frontend/platzhalter.h"
 
-#include "core/anpassen.h"
-#include "core/spielstand.h"
+#include "core/kern.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/form1.h"
-#include "core/hilfe.h"
+#include "frontend/hilfe.h"
 #include "fields/karten.h"
 #include "core/spielstand.h"
 #include "platform/system.h"

@@ -4,7 +4,7 @@
 #include "core/form1.h"
 #include "core/spielstand.h"
 #include "core/sprech.h"
-#include "fields/bank.h"
+#include "fields/dienste.h"
 #include "platform/system.h"
 #include "support/spiel_fixture.h"
 

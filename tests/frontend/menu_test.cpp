@@ -5,7 +5,7 @@
 #include "core/assistent.h"
 #include "core/form1.h"
 #include "core/sprech.h"
-#include "core/hilfe.h"
+#include "frontend/hilfe.h"
 #include "core/spielstand.h"
 #include "support/fixture.h"
 #include "frontend/menu2.h"

@@ -1,4 +1,4 @@
-#include "core/hilfe.h"
+#include "frontend/hilfe.h"
 
 frmHilfe::frmHilfe() : Platzhalter("frmHilfe", "Hilfe") {
     Schliessen.onClick = [] { plat::unload<frmHilfe>(); };

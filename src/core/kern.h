@@ -1,0 +1,12 @@
+// What the other subsystems use of the game core: the game state and the
+// board's tables, the board window with its controls, the assistant, the
+// wallet, pictures from the resources and the rescaling of windows.
+#pragma once
+
+#include "core/anpassen.h"
+#include "core/assistent.h"
+#include "core/brett.h"
+#include "core/form1.h"
+#include "core/geld.h"
+#include "core/resbild.h"
+#include "core/spielstand.h"
