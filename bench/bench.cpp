@@ -111,8 +111,9 @@ int main() {
 
     // ---- one tick of the squash ----
     {
-        f.royn1.setVisible(true);
-        const double hoehe = f.royn1.height(), oben = f.royn1.top();
+        plat::Image& royn1 = *f.gebaeudeBild("royn1");
+        royn1.setVisible(true);
+        const double hoehe = royn1.height(), oben = royn1.top();
         ErsteRundeBeendet = true;
         KiZug = 1;
         AutoSpielerE = "c3";
@@ -121,7 +122,7 @@ int main() {
         Augenzahl = 2;
         FahreAuto('e');
         const double us = jeAufruf(20000, [&] {
-            if (f.royn1.height() <= UeberfahrHoehe) f.royn1.move(f.royn1.left(), oben, f.royn1.width(), hoehe);
+            if (royn1.height() <= UeberfahrHoehe) royn1.move(royn1.left(), oben, royn1.width(), hoehe);
             UeberfahrSchritt(f);
         });
         std::printf("one tick of the squash: %.2f us\n", us);

@@ -45,7 +45,7 @@ double distToRoad(double x, double y) {
 
 bool occupied(double x, double y, double margin) {
     if (distToRoad(x, y) < 16 + margin) return true;
-    for (const auto& g : brett::kGebaeudeBilder) if (inside(box(g.r, 4), x, y, margin)) return true;
+    for (const auto& g : katalog::kGebaeude) if (inside(box(g.r, 4), x, y, margin)) return true;
     for (const auto& e : brett::kEingangsplaetze) if (inside(box(e.r, 1), x, y, margin)) return true;
     for (const auto& l : brett::kBesitzerLabels) if (inside(box(l.r), x, y, margin)) return true;
     if (inside(box(brett::kBank, 3), x, y, margin) || inside(box(brett::kRathaus, 3), x, y, margin)) return true;
@@ -87,7 +87,7 @@ void plots(Canvas& c) {
     // outlines first, then the fills over them, so a plot made of several
     // rectangles shows one outline round the whole
     for (int pass = 0; pass < 2; ++pass)
-        for (const auto& g : brett::kGebaeudeBilder) {
+        for (const auto& g : katalog::kGebaeude) {
             const Box b = box(g.r, 5);
             const Color col = hotelColor(g.hotel);
             if (pass == 0) {
@@ -103,7 +103,7 @@ void plots(Canvas& c) {
     // a paving pattern and the emblem on each plot
     for (int h = 0; h < brett::kHotels; ++h) {
         const Color col = hotelColor(h);
-        for (const auto& g : brett::kGebaeudeBilder) {
+        for (const auto& g : katalog::kGebaeude) {
             if (g.hotel != h) continue;
             const Box b = box(g.r, 3);
             c.save();
@@ -115,7 +115,7 @@ void plots(Canvas& c) {
     }
     for (int h = 0; h < brett::kHotels; ++h) {
         // the emblem goes in the middle of the main building's place
-        for (const auto& g : brett::kGebaeudeBilder)
+        for (const auto& g : katalog::kGebaeude)
             if (g.hotel == h) {
                 const Box b = box(g.r);
                 const double s = std::min({b.w, b.h, 34.0}) * 0.8;

@@ -249,14 +249,20 @@ void park(Canvas& c, Hotel h, double w, double hh) {
 }  // namespace
 
 ART_MODULE(buildings) {
-    for (const auto& g : brett::kGebaeudeBilder) {
+    for (const auto& g : katalog::kGebaeude) {
         const int w = int(std::lround(px(g.r.width))), h = int(std::lround(px(g.r.height)));
         Canvas c(w, h);
-        const std::string_view n = g.name;
+        const std::string_view n = g.bild;
         const char last = char(std::tolower(static_cast<unsigned char>(n.back())));
         if (last == 'p') park(c, g.hotel, w, h);
         else building(c, g.hotel, w, h, !(last >= '1' && last <= '4'));
         emit("pic/board/" + std::string(n), c);
+    }
+    // A small main building of each hotel for the free building phase's buttons.
+    for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {
+        Canvas c(40, 34);
+        building(c, h.hotel, 40, 34, true);
+        emit("pic/bauphase/" + std::string(katalog::kGebaeude[h.erstes].bild), c);
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kW = 636, kH = 434;
 
-struct Stufe { const char* name; int preis, nacht; };
+struct Stufe { std::string name; int preis, nacht; };
 struct Karte {
     int id;
     brett::Hotel hotel;
@@ -17,28 +17,23 @@ struct Karte {
     std::vector<Stufe> stufen;  // main building first, park last
 };
 
-const std::vector<Karte>& karten() {
-    static const std::vector<Karte> k = {
-        {117, brett::TajMahal, 1500, 750, 100,
-         {{"Hauptgebäude", 2400, 100}, {"Nebengebäude 1", 1000, 100}, {"Nebengebäude 2", 500, 200}, {"Freizeitpark", 1000, 300}}},
-        {118, brett::Fujijama, 1000, 500, 100,
-         {{"Hauptgebäude", 2200, 100}, {"Nebengebäude 1", 1400, 200}, {"Nebengebäude 2", 1400, 200}, {"Freizeitpark", 500, 400}}},
-        {119, brett::Etoile, 3000, 1500, 250,
-         {{"Hauptgebäude", 3300, 150}, {"Nebengebäude 1", 2000, 300}, {"Nebengebäude 2", 1800, 300},
-          {"Nebengebäude 3", 1800, 300}, {"Nebengebäude 4", 1800, 450}, {"Freizeitpark", 4000, 750}}},
-        {120, brett::President, 3500, 1750, 250,
-         {{"Hauptgebäude", 5000, 200}, {"Nebengebäude 1", 3000, 400}, {"Nebengebäude 2", 2500, 600},
-          {"Nebengebäude 3", 1750, 800}, {"Freizeitpark", 5000, 1100}}},
-        {121, brett::Royal, 2500, 1250, 200,
-         {{"Hauptgebäude", 3600, 150}, {"Nebengebäude 1", 2000, 300}, {"Nebengebäude 2", 1800, 300},
-          {"Nebengebäude 3", 1800, 450}, {"Freizeitpark", 3000, 600}}},
-        {122, brett::Safari, 2500, 1000, 150,
-         {{"Hauptgebäude", 2600, 100}, {"Nebengebäude 1", 1200, 100}, {"Nebengebäude 2", 1200, 250}, {"Freizeitpark", 2000, 500}}},
-        {123, brett::Waikiki, 2500, 1250, 200,
-         {{"Hauptgebäude", 3500, 200}, {"Nebengebäude 1", 2500, 350}, {"Nebengebäude 2", 2500, 500},
-          {"Nebengebäude 3", 1750, 500}, {"Nebengebäude 4", 1750, 650}, {"Freizeitpark", 2500, 1000}}},
-        {124, brett::Boomerang, 500, 250, 100, {{"Hauptgebäude", 1800, 400}, {"Freizeitpark", 250, 600}}},
-    };
+std::string StufenName(katalog::Stufe s) {
+    if (s == katalog::Haupt) return "Hauptgebäude";
+    if (s == katalog::Park) return "Freizeitpark";
+    return "Nebengebäude " + std::to_string(int(s));
+}
+
+// Every price and rate from the game's own catalogue.
+std::vector<Karte> karten() {
+    std::vector<Karte> k;
+    for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {
+        Karte karte{h.karte, h.hotel, h.grundpreis, h.zwangspreis, h.eingangspreis, {}};
+        for (int i = h.erstes; i < h.erstes + h.anzahl; ++i) {
+            const katalog::Gebaeude& g = katalog::kGebaeude[i];
+            karte.stufen.push_back({StufenName(g.stufe), g.preis, g.nacht});
+        }
+        k.push_back(karte);
+    }
     return k;
 }
 

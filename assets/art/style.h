@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/brett.h"
+#include "core/katalog.h"
 #include "platform/canvas.h"
 
 namespace art {

@@ -30,8 +30,9 @@ struct Auftritt {
     plat::Millis frist = 0;
     long nummer = 0;
     bool frageOffen = false;
-    bool brettGesperrt = false;  // the question disabled the board
 } auftritt;
+// The open question keeps the board disabled; "Nein" gives back only this.
+plat::Hold frageHalt;
 
 void neueFrist(plat::Millis dauer) {
     auftritt.frist = plat::now() + dauer;
@@ -49,13 +50,14 @@ int gerundet(double v) { return int(std::lround(v)); }
 // when the program ends meanwhile.
 bool warteAufVorigen() {
     for (;;) {
-        if (!plat::isLoaded<Assistent>() || plat::the<Assistent>().frei()) return true;
+        if (Assistent* a = plat::loaded<Assistent>(); !a || a->frei()) return true;
         const long nummer = auftritt.nummer;
         const plat::Millis grenze = auftritt.frageOffen ? kStunde : std::max<plat::Millis>(0, auftritt.frist - plat::now());
         const plat::Millis ende = plat::now() + grenze;
         const bool fertig = plat::waitUntil(
             [nummer] {
-                return !plat::isLoaded<Assistent>() || plat::the<Assistent>().frei() ||
+                Assistent* a = plat::loaded<Assistent>();
+                return !a || a->frei() ||
                        auftritt.nummer != nummer;
             },
             grenze);
@@ -83,48 +85,34 @@ plat::Region EllipsenRegion(float fx, float fy, int dx, int dy) {
                                  DesignPixelY(133, fy, dy));
 }
 
-bool SchrittFensterOffen() {
-    static const char* const kSchritte[] = {"geldfeld", "Baufeld", "Bauphase", "eingang",
-                                            "Bezahlen", "Verloren", "Gewinn"};
-    for (plat::Form* f : plat::loadedForms()) {
-        if (f->unloading()) continue;
-        for (const char* n : kSchritte)
-            if (f->name() == n) return true;
-    }
-    return false;
-}
-
 void AssistentAntwort(bool ja) {
-    if (!auftritt.frageOffen || !plat::isLoaded<Assistent>()) return;
-    Assistent& a = plat::the<Assistent>();
-    Sprech& s = plat::the<Sprech>();
-    s.Command1.setVisible(false);
-    s.Command2.setVisible(false);
+    Assistent* a = plat::loaded<Assistent>();
+    if (!auftritt.frageOffen || !a) return;
+    if (Sprech* s = plat::loaded<Sprech>()) {
+        s->Command1.setVisible(false);
+        s->Command2.setVisible(false);
+        if (ja) s->Label1.setCaption("Tschüß");
+    }
     auftritt.frageOffen = false;
-    const bool zurueckgeben = auftritt.brettGesperrt;
-    auftritt.brettGesperrt = false;
-    if (ja) s.Label1.setCaption("Tschüß");
-    a.hochfahren();
+    a->hochfahren();
     neueFrist(kSlide + kSpielraum);
-    if (!plat::isLoaded<Form1>()) return;
-    if (ja) {
+    if (ja && plat::loaded<Form1>()) {
         // The board goes away under whatever is running; those procedures stop
         // once they find it closed.
         plat::unload<Form1>();
         SpielZuruecksetzen();
         MenuZeigen();
-    } else if (zurueckgeben && !SchrittFensterOffen()) {
-        // Only what the question took: a step window keeps its hold on the board.
-        plat::the<Form1>().setEnabled(true);
     }
+    // A step window keeps its own hold on the board.
+    frageHalt.giveBack();
 }
 
 void AssistentSagt(const std::string& text, int modus) {
     if (text.empty()) return;
-    const bool brettDa = plat::isLoaded<Form1>();
+    const bool brettDa = plat::loaded<Form1>();
     if (!warteAufVorigen()) return;
     // A game ended meanwhile: its news is no longer news.
-    if (brettDa && !plat::isLoaded<Form1>()) return;
+    if (brettDa && !plat::loaded<Form1>()) return;
 
     Assistent& a = plat::the<Assistent>();
     Sprech& s = plat::the<Sprech>();
@@ -138,12 +126,7 @@ void AssistentSagt(const std::string& text, int modus) {
         s.Command1.setVisible(true);
         s.Command2.setVisible(true);
         auftritt.frageOffen = true;
-        auftritt.brettGesperrt = false;
-        if (plat::isLoaded<Form1>()) {
-            Form1& brett = plat::the<Form1>();
-            auftritt.brettGesperrt = brett.enabled();
-            brett.setEnabled(false);
-        }
+        if (Form1* brett = plat::loaded<Form1>()) frageHalt.take(*brett);
         a.runterfahren();
         neueFrist(0);
         return;
@@ -210,6 +193,7 @@ Assistent::Assistent()
     onUnload = [this] {
         ImmerOben(*this, false);
         auftritt = Auftritt{};
+        frageHalt.giveBack();
     };
 
     Runterfahr.onTimer = [this] {
@@ -221,7 +205,7 @@ Assistent::Assistent()
     };
     Hochfahr.onTimer = [this] {
         setzeOben(oben_ - 100);
-        if (plat::isLoaded<Sprech>()) plat::the<Sprech>().verbergen();
+        if (Sprech* s = plat::loaded<Sprech>()) s->verbergen();
         if (oben_ <= kGeparkt) Hochfahr.setEnabled(false);
     };
     Start1.onTimer = [this] {
@@ -243,7 +227,7 @@ Assistent::Assistent()
         Start3.setEnabled(false);
     };
     Unsichtbar.onTimer = [this] {
-        if (plat::isLoaded<Sprech>()) plat::the<Sprech>().verbergen();
+        if (Sprech* s = plat::loaded<Sprech>()) s->verbergen();
         hochfahren();
         Unsichtbar.setEnabled(false);
     };
@@ -281,7 +265,7 @@ Assistent::Assistent()
             Timer3.setEnabled(false);
             Timer4.setEnabled(true);
         }
-        plat::the<Sprech>().show();
+        if (Sprech* s = plat::loaded<Sprech>()) s->show();
     };
     Timer4.onTimer = [this] {
         if (Timer3.enabled()) return;
@@ -326,6 +310,6 @@ void Assistent::parken() {
     hochfahren();
     Hochfahr.setEnabled(false);
     Unsichtbar.setEnabled(false);
-    if (plat::isLoaded<Sprech>()) plat::the<Sprech>().verbergen();
+    if (Sprech* s = plat::loaded<Sprech>()) s->verbergen();
     setzeOben(kGeparkt);
 }

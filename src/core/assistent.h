@@ -21,10 +21,6 @@ plat::Region EllipsenRegion(float fx, float fy, int dx, int dy);
 // The answer to the question: "Ja" ends the game, "Nein" goes back to it.
 void AssistentAntwort(bool ja);
 
-// True while a window of a turn step (a field dialog, the payment, the end
-// screens) is open: such a window keeps the board disabled.
-bool SchrittFensterOffen();
-
 class Assistent : public plat::Form {
 public:
     Assistent();

@@ -89,7 +89,7 @@ bool IstComputer(const std::string& code) {
     return code == "c1" || code == "c2" || code == "c3";
 }
 
-void StarteQuetschen(Form1& f, char b, AutoWerte& a, int ziel) {
+void StarteQuetschen(Form1& f, char b, AutoVerweise& a, int ziel) {
     for (const Quetschbar& q : kQuetschbar) {
         if (q.feld != ziel) continue;
         plat::Image* bild = f.gebaeudeBild(q.bild);
@@ -104,7 +104,7 @@ void StarteQuetschen(Form1& f, char b, AutoWerte& a, int ziel) {
     }
 }
 
-void QuetschenRueckgaengig(Form1& f, char b, AutoWerte& a) {
+void QuetschenRueckgaengig(Form1& f, char b, AutoVerweise& a) {
     if (!a.Ueberfahren) return;
     a.Ueberfahren = false;
     const Gequetscht& g = GequetschtVon(b);
@@ -139,7 +139,7 @@ void FelderHotels(int ziel) {
 
 // The computer's landing. Returns early once the computer is bankrupt or the
 // game has ended.
-void ComputerLandet(Form1* f, const std::string& buchstabe, AutoWerte& a, int ziel) {
+void ComputerLandet(Form1* f, const std::string& buchstabe, AutoVerweise& a, int ziel) {
     const std::string code = a.AutoSpieler;
     auto weiter = [&] { return BrettNochOffen(f) && a.AutoSpieler == code; };
     KiMieteZahlen(buchstabe);
@@ -154,7 +154,7 @@ void ComputerLandet(Form1* f, const std::string& buchstabe, AutoWerte& a, int zi
     else if (art == "e") KiEingangSetzen(true, buchstabe);
 }
 
-void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoWerte& a) {
+void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoVerweise& a) {
     BezahlenFertig = false;
     SpielerMietePruefen(buchstabe);
     plat::DoEvents();
@@ -163,26 +163,21 @@ void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoWerte& a) {
     if (!BrettNochOffen(f) || Verlierer == "Spieler") return;
     // The turn can be ended only now that the field has its say.
     f->Fertig.setEnabled(true);
-    const std::string& art = a.FeldArt;
-    if (art == "g") ZeigeGeldfeld();
-    else if (art == "b") ZeigeBaufeld();
-    else if (art == "a") ZeigeBauphase();
-    else if (art == "e") {
-        EingangKostenlos = true;
-        ZeigeEingang();
-    }
+    if (a.FeldArt == "e") EingangKostenlos = true;
+    FeldDialogZeigen(a.FeldArt);
 }
 
 }  // namespace
 
 bool BrettNochOffen(const Form1* f) {
-    return f && plat::isLoaded<Form1>() && &plat::the<Form1>() == f && !f->unloading();
+    return f && plat::loaded<Form1>() == f;
 }
 
 void FahrtBeginnen(char buchstabe, int von, int bis) {
-    if (!plat::isLoaded<Form1>()) return;
+    Form1* f = plat::loaded<Form1>();
+    if (!f) return;
     const AutoArt& art = Art(buchstabe);
-    fahrt = Fahrt{&plat::the<Form1>().auto_(art.buchstabe), art.ersteBildId, von, bis, false, 0, 0, true};
+    fahrt = Fahrt{&f->auto_(art.buchstabe), art.ersteBildId, von, bis, false, 0, 0, true};
 }
 
 bool FahrSchritt() {
@@ -230,11 +225,11 @@ void UeberfahrSchritt(Form1& f) {
 }
 
 void FahreAuto(char buchstabe) {
-    if (!plat::isLoaded<Form1>()) return;
-    Form1* f = &plat::the<Form1>();
+    Form1* f = plat::loaded<Form1>();
+    if (!f) return;
     const AutoArt& art = Art(buchstabe);
     const std::string letter(1, art.buchstabe);
-    AutoWerte a = Auto(art.buchstabe);
+    AutoVerweise a = Auto(art.buchstabe);
 
     f->MMControl3.command("open");
     f->MMControl3.setWait(true);

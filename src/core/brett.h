@@ -1,6 +1,6 @@
-// Tables of the board: fields, building images, entrance places and owner
-// labels. Shared by the game and by the generator that draws the board, so
-// the picture and the places line up. Twips inside the board picture at the
+// Tables of the board: fields, entrance places and owner labels (the
+// buildings are in core/katalog.h). Shared by the game and by the generator
+// that draws the board, so the picture and the places line up. Twips inside the board picture at the
 // 120-DPI design (12 twips to a pixel) unless a column says otherwise.
 #pragma once
 
@@ -56,50 +56,6 @@ constexpr std::array<Feld, 30> kFelder = {{
 }};
 
 struct Rechteck { int left, top, width, height; };
-
-struct GebaeudeBild {
-    std::string_view name;  // the image control's name
-    Hotel hotel;
-    Rechteck r;
-};
-constexpr std::array<GebaeudeBild, 36> kGebaeudeBilder = {{
-    {"Boom", Boomerang, {7560, 3548, 1260, 1404}},
-    {"Boomp", Boomerang, {6600, 4320, 900, 336}},
-    {"fujih", Fujijama, {6360, 1340, 672, 1800}},
-    {"fujin1", Fujijama, {6000, 1800, 528, 1236}},
-    {"fujin2", Fujijama, {6910, 1490, 456, 1512}},
-    {"fujip", Fujijama, {6600, 3120, 900, 336}},
-    {"presih", President, {-60, 2640, 1092, 2328}},
-    {"presi1", President, {792, 3216, 840, 1716}},
-    {"presi2", President, {1476, 3420, 840, 1716}},
-    {"presi3", President, {2040, 3480, 840, 1716}},
-    {"Presip", President, {2880, 4320, 900, 336}},
-    {"leth", Etoile, {3984, 2460, 852, 864}},
-    {"letn1", Etoile, {3718, 2160, 408, 888}},
-    {"letn2", Etoile, {3886, 1920, 576, 648}},
-    {"letn3", Etoile, {4810, 2260, 576, 900}},
-    {"letn4", Etoile, {4920, 1920, 480, 504}},
-    {"letp", Etoile, {4320, 2040, 900, 336}},
-    {"royh", Royal, {2400, 1680, 552, 564}},
-    {"royn1", Royal, {1956, 960, 624, 1080}},
-    {"royn2", Royal, {2916, 1300, 600, 1116}},
-    {"royn3", Royal, {2544, 960, 576, 1020}},
-    {"Royp", Royal, {2160, 2160, 900, 336}},
-    {"kikih", Waikiki, {2580, 220, 564, 396}},
-    {"kikin1", Waikiki, {1080, 600, 564, 396}},
-    {"kikin2", Waikiki, {1320, 420, 564, 396}},
-    {"kikin3", Waikiki, {1680, 240, 564, 396}},
-    {"kikin4", Waikiki, {2160, 120, 564, 396}},
-    {"kikip", Waikiki, {2280, 480, 900, 336}},
-    {"tajh", TajMahal, {3980, 0, 396, 696}},
-    {"tajn1", TajMahal, {3720, 120, 312, 624}},
-    {"tajn2", TajMahal, {4350, 120, 300, 612}},
-    {"tajp", TajMahal, {3840, 960, 900, 336}},
-    {"safh", Safari, {7480, 490, 504, 540}},
-    {"safn1", Safari, {7400, 240, 468, 516}},
-    {"safn2", Safari, {6900, 48, 756, 480}},
-    {"safp", Safari, {6780, 960, 900, 336}},
-}};
 
 struct Eingangsplatz {
     int nummer;              // 2..52

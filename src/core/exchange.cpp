@@ -28,15 +28,6 @@ constexpr std::array<Tausch, 7> kTausch = {{
     {"5000", "1000", 5},
 }};
 
-int* Anzahl(const std::string& wert) {
-    if (wert == "50") return &Scheine50;
-    if (wert == "100") return &Scheine100;
-    if (wert == "500") return &Scheine500;
-    if (wert == "1000") return &Scheine1000;
-    if (wert == "5000") return &Scheine5000;
-    return nullptr;
-}
-
 std::string Auswahl(const plat::ComboBox& c) { return c.listIndex() < 0 ? "" : c.list(c.listIndex()); }
 
 // Steps of the slide: the window leaves the exchange picture, then drops.
@@ -47,16 +38,6 @@ void Zeichen(plat::Label& l, double left, double top, double w, double h, const 
     l.move(left, top, w, h);
     l.setCaption(text);
     l.setBackStyle(0);
-}
-
-// The same handler after any the event already has.
-template <class... A>
-void Dazu(std::function<void(A...)>& ereignis, std::function<void(A...)> neu) {
-    auto alt = std::move(ereignis);
-    ereignis = [alt = std::move(alt), neu = std::move(neu)](A... a) {
-        if (alt) alt(a...);
-        neu(a...);
-    };
 }
 
 }  // namespace
@@ -108,12 +89,12 @@ void Exchange::tauschen() {
     for (const Tausch& t : kTausch) {
         if (gib != t.gib || bekomme != t.bekomme) continue;
         erlaubt = true;
-        int* von = Anzahl(t.gib);
+        int* von = ScheinAnzahl(t.gib);
         if (*von <= 0) {
             plat::MsgBox("Du hast gar kein " + gib + " Dm Schein!");
         } else {
             --*von;
-            *Anzahl(t.bekomme) += t.scheine;
+            *ScheinAnzahl(t.bekomme) += t.scheine;
         }
     }
     if (!erlaubt) {
@@ -125,13 +106,13 @@ void Exchange::tauschen() {
 }
 
 void ExchangeOeffnen() {
-    if (plat::isLoaded<Form1>()) plat::the<Form1>().Picture2.setVisible(false);
+    if (Form1* f = plat::loaded<Form1>()) f->Picture2.setVisible(false);
     Exchange* e = &plat::the<Exchange>();
     e->show();
     // Whole twips, so the slide ends exactly at its place.
     int links = 9000, oben = 960;
     e->move(links, oben);
-    auto offen = [e] { return plat::isLoaded<Exchange>() && &plat::the<Exchange>() == e && !e->unloading(); };
+    auto offen = [e] { return plat::loaded<Exchange>() == e; };
     // A pause of a frame between the steps makes the slide visible.
     auto schritt = [&] {
         e->move(links, oben);
@@ -150,7 +131,7 @@ void ExchangeOeffnen() {
 }
 
 void ExchangeSchliessen() {
-    if (plat::isLoaded<Form1>()) plat::the<Form1>().Picture2.setVisible(true);
+    if (Form1* f = plat::loaded<Form1>()) f->Picture2.setVisible(true);
     plat::unload<Exchange>();
 }
 
@@ -160,14 +141,11 @@ void verbindeExchange(Form1& f) {
     f.Picture2.onMouseMove = [&f](int, int, double, double) {
         if (f.Picture2.borderStyle() == 0) f.Picture2.setBorderStyle(1);
     };
-    std::function<void(int, int, double, double)> flach = [&f](int, int, double, double) {
-        f.Picture2.setBorderStyle(0);
-    };
-    Dazu(f.onMouseMove, flach);
-    Dazu(f.Picture1.onMouseMove, flach);
-    std::function<void()> zu = [] { ExchangeSchliessen(); };
-    Dazu(f.onClick, zu);
-    Dazu(f.Picture1.onClick, zu);
+    auto flach = [&f](int, int, double, double) { f.Picture2.setBorderStyle(0); };
+    f.onMouseMove.add(flach);
+    f.Picture1.onMouseMove.add(flach);
+    f.onClick.add(ExchangeSchliessen);
+    f.Picture1.onClick.add(ExchangeSchliessen);
     // A game that ends takes the window with it.
-    Dazu(f.onUnload, std::function<void()>([] { plat::unload<Exchange>(); }));
+    f.onUnload.add([] { plat::unload<Exchange>(); });
 }

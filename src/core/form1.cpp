@@ -5,7 +5,6 @@
 #include "core/geld.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
-#include "fields/dienste.h"
 #include "frontend/front.h"
 #include "platform/picture.h"
 
@@ -126,14 +125,8 @@ Form1::Form1() : plat::Form("Form1") {
     Label6.move(5040, 120, 1212, 252);
     Label6.setVisible(false);
 
-    eingangsplatz = {nullptr, nullptr, &Image2, &Image3, &image4, &Image5, &Image6, &Image7,
-                     &Image8, &Image9, &Image10, &Image11, &Image12, &Image13, &Image14,
-                     &Image15, &Image16, &Image17, &Image18, &Image19, &Image20, &Image21,
-                     &Image22, &Image23, &Image24, &Image25, &Image26, &Image27, &Image28,
-                     &Image29, &Image30, &Image31, &Image32, &Image33, &Image34, &Image35,
-                     &Image36, &Image37, &Image38, &Image39, &Image40, &Image41, &Image42,
-                     &Image43, &Image44, &Image45, &Image46, &Image47, &Image48, &Image49,
-                     &Image50, &Image51, &Image52};
+    for (std::size_t n = 0; n < brett::kEingangsplaetze.size(); ++n)
+        eingangsplatz[brett::kEingangsplaetze[n].nummer] = &Eingangsbilder[n];
     for (const brett::Eingangsplatz& p : brett::kEingangsplaetze) {
         plat::Image& i = *eingangsplatz[p.nummer];
         platziere(i, p.r);
@@ -142,21 +135,18 @@ Form1::Form1() : plat::Form("Form1") {
         i.setVisible(false);
     }
 
-    gebaeude = {&Boom, &Boomp, &fujih, &fujin1, &fujin2, &fujip, &presih, &presi1, &presi2,
-                &presi3, &Presip, &leth, &letn1, &letn2, &letn3, &letn4, &letp, &royh,
-                &royn1, &royn2, &royn3, &Royp, &kikih, &kikin1, &kikin2, &kikin3, &kikin4,
-                &kikip, &tajh, &tajn1, &tajn2, &tajp, &safh, &safn1, &safn2, &safp};
     for (std::size_t n = 0; n < gebaeude.size(); ++n) {
-        const brett::GebaeudeBild& g = brett::kGebaeudeBilder[n];
+        gebaeude[n] = &Gebaeudebilder[n];
+        const katalog::Gebaeude& g = katalog::kGebaeude[n];
         platziere(*gebaeude[n], g.r);
-        bild(*gebaeude[n], "board/" + std::string(g.name));
+        bild(*gebaeude[n], "board/" + std::string(g.bild));
         gebaeude[n]->setVisible(false);
     }
 
-    besitzerLabel = {&Booml, &Fujil, &Presil, &Etoill, &Royall, &Waikikil, &Tajl, &Safaril};
-    for (std::size_t n = 0; n < besitzerLabel.size(); ++n) {
+    for (std::size_t n = 0; n < brett::kBesitzerLabels.size(); ++n) {
         const brett::BesitzerLabel& b = brett::kBesitzerLabels[n];
-        plat::Label& l = *besitzerLabel[n];
+        plat::Label& l = Besitzerlabels[n];
+        besitzerLabel[b.hotel] = &l;
         platziere(l, b.r);
         l.setBackStyle(0);
         l.setForeColor(b.color);
@@ -183,14 +173,10 @@ Form1::Form1() : plat::Form("Form1") {
 
     // The board's own handlers.
     onLoad = [this] { einrichten(); };
-    onUnload = [] {
-        // Nothing of a game outlives its board.
-        KartenSchliessen();
-        HilfeSchliessen();
-    };
+    // Nothing of a game outlives its board.
+    onUnload = [] { HilfeSchliessen(); };
     Midi.onTimer = [this] { musikWeiter(); };
     Picture7.onClick = [] {};
-    Command2.onClick = [] { KartenZeigen(); };
     SSCommand3.onClick = [] { HilfeZeigen(); };
     SSCommand1.onClick = [] { AssistentSagt("Wollen Sie wirklich beenden?", 100); };
 
@@ -207,7 +193,8 @@ Form1::Form1() : plat::Form("Form1") {
     }
 
     // Holding the button on one of these buildings shows what it covers.
-    for (plat::Image* g : {&fujih, &fujin2, &royn1, &royn2, &royn3}) {
+    for (const char* name : {"fujih", "fujin2", "royn1", "royn2", "royn3"}) {
+        plat::Image* g = gebaeudeBild(name);
         g->onMouseDown = [g](int, int, double, double) { g->setVisible(false); };
         g->onMouseUp = [g](int, int, double, double) { g->setVisible(true); };
     }
@@ -215,10 +202,16 @@ Form1::Form1() : plat::Form("Form1") {
     verbindeModule(*this);
 }
 
+BrettHalt::BrettHalt(plat::Form& fenster) {
+    fenster.onLoad.add([this] {
+        if (Form1* brett = plat::loaded<Form1>()) hold_.take(*brett);
+    });
+    fenster.onUnload.add([this] { hold_.giveBack(); });
+}
+
 plat::Image* Form1::gebaeudeBild(std::string_view name) {
-    for (std::size_t n = 0; n < gebaeude.size(); ++n)
-        if (brett::kGebaeudeBilder[n].name == name) return gebaeude[n];
-    return nullptr;
+    const int z = katalog::Zeile(name);
+    return z < 0 ? nullptr : gebaeude[z];
 }
 
 plat::Image& Form1::auto_(char b) {
@@ -289,7 +282,7 @@ void Form1::musikWeiter() {
 }
 
 std::string AutoTippText(char b) {
-    const AutoWerte a = Auto(b);
+    const AutoVerweise a = Auto(b);
     if (SpielerAuto == a.code) return SpielerName + "\r\nGeld:" + std::to_string(GeldSpieler);
     const std::string& fahrer = a.AutoSpieler;
     const int* geld = GeldVonCode(fahrer);

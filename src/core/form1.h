@@ -4,11 +4,29 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/brett.h"
+#include "core/katalog.h"
 #include "platform/media.h"
 #include "platform/ui.h"
+
+// Controls made from the rows of a table, one a row, in row order.
+template <class C>
+class Reihe {
+public:
+    template <class Tabelle, class Name>
+    Reihe(plat::Container* in, const Tabelle& zeilen, Name name) {
+        for (const auto& z : zeilen) controls_.push_back(std::make_unique<C>(in, std::string(name(z))));
+    }
+    C& operator[](std::size_t i) const { return *controls_[i]; }
+    std::size_t size() const { return controls_.size(); }
+
+private:
+    std::vector<std::unique_ptr<C>> controls_;
+};
 
 class Form1 : public plat::Form {
 public:
@@ -61,48 +79,11 @@ public:
     plat::Image Bank{&Picture1, "Bank"};
     plat::Label Label6{&Picture1, "Label6"};
 
-    // Entrance places (index = place number; 0 and 1 unused).
-    plat::Image Image2{&Picture1, "Image2"}, Image3{&Picture1, "Image3"},
-        image4{&Picture1, "image4"}, Image5{&Picture1, "Image5"}, Image6{&Picture1, "Image6"},
-        Image7{&Picture1, "Image7"}, Image8{&Picture1, "Image8"}, Image9{&Picture1, "Image9"},
-        Image10{&Picture1, "Image10"}, Image11{&Picture1, "Image11"}, Image12{&Picture1, "Image12"},
-        Image13{&Picture1, "Image13"}, Image14{&Picture1, "Image14"}, Image15{&Picture1, "Image15"},
-        Image16{&Picture1, "Image16"}, Image17{&Picture1, "Image17"}, Image18{&Picture1, "Image18"},
-        Image19{&Picture1, "Image19"}, Image20{&Picture1, "Image20"}, Image21{&Picture1, "Image21"},
-        Image22{&Picture1, "Image22"}, Image23{&Picture1, "Image23"}, Image24{&Picture1, "Image24"},
-        Image25{&Picture1, "Image25"}, Image26{&Picture1, "Image26"}, Image27{&Picture1, "Image27"},
-        Image28{&Picture1, "Image28"}, Image29{&Picture1, "Image29"}, Image30{&Picture1, "Image30"},
-        Image31{&Picture1, "Image31"}, Image32{&Picture1, "Image32"}, Image33{&Picture1, "Image33"},
-        Image34{&Picture1, "Image34"}, Image35{&Picture1, "Image35"}, Image36{&Picture1, "Image36"},
-        Image37{&Picture1, "Image37"}, Image38{&Picture1, "Image38"}, Image39{&Picture1, "Image39"},
-        Image40{&Picture1, "Image40"}, Image41{&Picture1, "Image41"}, Image42{&Picture1, "Image42"},
-        Image43{&Picture1, "Image43"}, Image44{&Picture1, "Image44"}, Image45{&Picture1, "Image45"},
-        Image46{&Picture1, "Image46"}, Image47{&Picture1, "Image47"}, Image48{&Picture1, "Image48"},
-        Image49{&Picture1, "Image49"}, Image50{&Picture1, "Image50"}, Image51{&Picture1, "Image51"},
-        Image52{&Picture1, "Image52"};
-
-    // Buildings, in the order of brett::kGebaeudeBilder.
-    plat::Image Boom{&Picture1, "Boom"}, Boomp{&Picture1, "Boomp"};
-    plat::Image fujih{&Picture1, "fujih"}, fujin1{&Picture1, "fujin1"},
-        fujin2{&Picture1, "fujin2"}, fujip{&Picture1, "fujip"};
-    plat::Image presih{&Picture1, "presih"}, presi1{&Picture1, "presi1"},
-        presi2{&Picture1, "presi2"}, presi3{&Picture1, "presi3"}, Presip{&Picture1, "Presip"};
-    plat::Image leth{&Picture1, "leth"}, letn1{&Picture1, "letn1"}, letn2{&Picture1, "letn2"},
-        letn3{&Picture1, "letn3"}, letn4{&Picture1, "letn4"}, letp{&Picture1, "letp"};
-    plat::Image royh{&Picture1, "royh"}, royn1{&Picture1, "royn1"}, royn2{&Picture1, "royn2"},
-        royn3{&Picture1, "royn3"}, Royp{&Picture1, "Royp"};
-    plat::Image kikih{&Picture1, "kikih"}, kikin1{&Picture1, "kikin1"},
-        kikin2{&Picture1, "kikin2"}, kikin3{&Picture1, "kikin3"}, kikin4{&Picture1, "kikin4"},
-        kikip{&Picture1, "kikip"};
-    plat::Image tajh{&Picture1, "tajh"}, tajn1{&Picture1, "tajn1"}, tajn2{&Picture1, "tajn2"},
-        tajp{&Picture1, "tajp"};
-    plat::Image safh{&Picture1, "safh"}, safn1{&Picture1, "safn1"}, safn2{&Picture1, "safn2"},
-        safp{&Picture1, "safp"};
-
-    // Plot owners, in the order of brett::kBesitzerLabels.
-    plat::Label Booml{&Picture1, "Booml"}, Fujil{&Picture1, "Fujil"},
-        Presil{&Picture1, "Presil"}, Etoill{&Picture1, "Etoill"}, Royall{&Picture1, "Royall"},
-        Waikikil{&Picture1, "Waikikil"}, Tajl{&Picture1, "Tajl"}, Safaril{&Picture1, "Safaril"};
+    // Entrance places, buildings and owner labels, made from the rows of
+    // their tables (in row order) and named after them.
+    Reihe<plat::Image> Eingangsbilder{&Picture1, brett::kEingangsplaetze, [](auto& p) { return p.bild; }};
+    Reihe<plat::Image> Gebaeudebilder{&Picture1, katalog::kGebaeude, [](auto& g) { return g.bild; }};
+    Reihe<plat::Label> Besitzerlabels{&Picture1, brett::kBesitzerLabels, [](auto& l) { return l.name; }};
 
     plat::Image Autor{&Picture1, "Autor"};
     plat::Image Autoe{&Picture1, "Autoe"};
@@ -131,8 +112,8 @@ public:
     // ---- tables over the members ----
     // Entrance place image by place number 2..52 (nullptr outside).
     std::array<plat::Image*, 53> eingangsplatz{};
-    // Building image by index into brett::kGebaeudeBilder.
-    std::array<plat::Image*, 36> gebaeude{};
+    // Building image by catalogue row.
+    std::array<plat::Image*, katalog::kAnzahlGebaeude> gebaeude{};
     // Owner label by hotel.
     std::array<plat::Label*, brett::kHotels> besitzerLabel{};
     // Note box, count button and rising copy by note index 0..4 (50 .. 5000).
@@ -152,6 +133,18 @@ private:
     void musikWeiter();
     void zeigeTipp(plat::Image& autoBild, char buchstabe, double x, double y);
     void platziereTipp(plat::Image& autoBild, double x, double y);
+};
+
+// A window of a turn step (a field dialog, the payment dialog, an end screen)
+// holds the board disabled from its Load to its Unload; the board is enabled
+// again only when no hold is left. One declaration among the window's
+// members does it all:  BrettHalt halt{*this};
+class BrettHalt {
+public:
+    explicit BrettHalt(plat::Form& fenster);
+
+private:
+    plat::Hold hold_;
 };
 
 // The note values of the board's note boxes, in box order.

@@ -13,11 +13,8 @@ namespace {
 
 constexpr int kNoten = 5;  // note index 0..4 = 50, 100, 500, 1000, 5000
 
-int& Anzahl(int i) {
-    static const std::array<int*, kNoten> a = {&Scheine50, &Scheine100, &Scheine500,
-                                               &Scheine1000, &Scheine5000};
-    return *a[i];
-}
+const std::array<int*, kNoten> kAnzahl = {&Scheine50, &Scheine100, &Scheine500, &Scheine1000, &Scheine5000};
+int& Anzahl(int i) { return *kAnzahl[i]; }
 bool Halte(int i) { return Anzahl(i) > 0; }
 
 // One note of index von becomes notes of index nach; the sum stays.
@@ -67,8 +64,6 @@ bool BrichGrossenSchein() {
     return false;
 }
 
-Form1* Brett() { return plat::isLoaded<Form1>() ? &plat::the<Form1>() : nullptr; }
-
 int Zahl(const std::string& s) { return static_cast<int>(std::strtol(s.c_str(), nullptr, 10)); }
 
 std::string ScheinText(int anzahl) {
@@ -82,14 +77,14 @@ bool NoteSteigt(Form1& f) {
 }
 
 void NoteKlick(int i) {
-    Form1* f = Brett();
+    Form1* f = plat::loaded<Form1>();
     if (!f || NoteSteigt(*f)) return;
     const int v = kNotenwerte[i];
 
     f->MMControl2.command("open");
     f->MMControl2.setWait(true);
     f->MMControl2.command("play");
-    f = Brett();  // the click sound lets time pass
+    f = plat::loaded<Form1>();  // the click sound lets time pass
     if (!f) return;
     f->MMControl2.command("close");
 
@@ -136,21 +131,17 @@ void RahmenWeg(Form1& f) {
     f.Geldlabel.setCaption(std::to_string(GeldSpieler));
 }
 
-// Adds a handler after any the event already has.
-void Dazu(std::function<void(int, int, double, double)>& ereignis,
-          std::function<void(int, int, double, double)> neu) {
-    auto alt = std::move(ereignis);
-    ereignis = [alt = std::move(alt), neu = std::move(neu)](int b, int s, double x, double y) {
-        if (alt) alt(b, s, x, y);
-        neu(b, s, x, y);
-    };
-}
-
 }  // namespace
+
+int* ScheinAnzahl(const std::string& wert) {
+    for (int i = 0; i < kNoten; ++i)
+        if (wert == std::to_string(kNotenwerte[i])) return kAnzahl[i];
+    return nullptr;
+}
 
 void GeldBuchen(int& betrag, bool einnehmen) {
     if (einnehmen) {
-        if (Form1* f = Brett()) {
+        if (Form1* f = plat::loaded<Form1>()) {
             f->Kasse.command("close");
             f->Kasse.command("open");
             f->Kasse.command("play");
@@ -179,14 +170,14 @@ void GeldBuchen(int& betrag, bool einnehmen) {
 }
 
 void ZeigeGeld() {
-    Form1* f = Brett();
+    Form1* f = plat::loaded<Form1>();
     if (!f) return;
     f->Geldlabel.setCaption(std::to_string(GeldSpieler));
     for (int i = 0; i < kNoten; ++i) f->notenKnopf[i]->setCaption(ScheinText(Anzahl(i)));
 }
 
 void ZeigeRestBetrag() {
-    Form1* f = Brett();
+    Form1* f = plat::loaded<Form1>();
     if (!f) return;
     if (Zahl(RestBetrag) > 0) {
         f->Label1.setCaption("Sie müssen noch " + RestBetrag + " DM Bezahlen!");
@@ -207,6 +198,7 @@ void verbindeGeld(Form1& f) {
         box->onMouseMove = [box](int, int, double, double) { box->setBorderStyle(1); };
     }
     f.Timer3.onTimer = [&f] { NoteSteigen(f); };
-    Dazu(f.onMouseMove, [&f](int, int, double, double) { RahmenWeg(f); });
-    Dazu(f.Picture1.onMouseMove, [&f](int, int, double, double) { RahmenWeg(f); });
+    auto rahmenWeg = [&f](int, int, double, double) { RahmenWeg(f); };
+    f.onMouseMove.add(rahmenWeg);
+    f.Picture1.onMouseMove.add(rahmenWeg);
 }

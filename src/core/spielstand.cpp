@@ -54,14 +54,7 @@ std::string BesitzerBoom, BesitzerFuji, BesitzerPresi, BesitzerLet,
     BesitzerRoy, BesitzerKiki, BesitzerTaj, BesitzerSaf;
 std::string Besitzkarte1, Besitzkarte2, Besitzkarte3, Besitzkarte4,
     Besitzkarte5, Besitzkarte6, Besitzkarte7, Besitzkarte8;
-std::string GebautBoom, GebautBoomp;
-std::string GebautFujih, GebautFujin1, GebautFujin2, GebautFujip;
-std::string GebautPresih, GebautPresi1, GebautPresi2, GebautPresi3, GebautPresip;
-std::string GebautLeth, GebautLetn1, GebautLetn2, GebautLetn3, GebautLetn4, GebautLetp;
-std::string GebautRoyh, GebautRoyn1, GebautRoyn2, GebautRoyn3, GebautRoyp;
-std::string GebautKikih, GebautKikin1, GebautKikin2, GebautKikin3, GebautKikin4, GebautKikip;
-std::string GebautTajh, GebautTajn1, GebautTajn2, GebautTajp;
-std::string GebautSafh, GebautSafn1, GebautSafn2, GebautSafp;
+std::array<std::string, katalog::kAnzahlGebaeude> GebautFlag;
 std::string BauHotel;
 plat::Image* BauBild;
 int BauHoehe;
@@ -98,23 +91,6 @@ bool TraurigeMusik;
 int SprechLaenge;
 
 namespace {
-
-struct Gebaeude { std::string_view bild; std::string* flag; };
-// Same order as brett::kGebaeudeBilder.
-const std::array<Gebaeude, 36> kGebautFlags = {{
-    {"Boom", &GebautBoom}, {"Boomp", &GebautBoomp},
-    {"fujih", &GebautFujih}, {"fujin1", &GebautFujin1}, {"fujin2", &GebautFujin2}, {"fujip", &GebautFujip},
-    {"presih", &GebautPresih}, {"presi1", &GebautPresi1}, {"presi2", &GebautPresi2},
-    {"presi3", &GebautPresi3}, {"Presip", &GebautPresip},
-    {"leth", &GebautLeth}, {"letn1", &GebautLetn1}, {"letn2", &GebautLetn2},
-    {"letn3", &GebautLetn3}, {"letn4", &GebautLetn4}, {"letp", &GebautLetp},
-    {"royh", &GebautRoyh}, {"royn1", &GebautRoyn1}, {"royn2", &GebautRoyn2},
-    {"royn3", &GebautRoyn3}, {"Royp", &GebautRoyp},
-    {"kikih", &GebautKikih}, {"kikin1", &GebautKikin1}, {"kikin2", &GebautKikin2},
-    {"kikin3", &GebautKikin3}, {"kikin4", &GebautKikin4}, {"kikip", &GebautKikip},
-    {"tajh", &GebautTajh}, {"tajn1", &GebautTajn1}, {"tajn2", &GebautTajn2}, {"tajp", &GebautTajp},
-    {"safh", &GebautSafh}, {"safn1", &GebautSafn1}, {"safn2", &GebautSafn2}, {"safp", &GebautSafp},
-}};
 
 std::string* const kBesitzer[brett::kHotels] = {
     &BesitzerBoom, &BesitzerFuji, &BesitzerPresi, &BesitzerLet,
@@ -170,14 +146,14 @@ void SpielZuruecksetzen() {
     for (plat::Image** v : kBilder) *v = nullptr;
     for (std::string* v : kBesitzer) v->clear();
     for (std::string* v : kKarten) v->clear();
-    for (const Gebaeude& g : kGebautFlags) g.flag->clear();
+    for (std::string& g : GebautFlag) g.clear();
     EingangBelegt.fill(false);
     for (std::string& s : EingangBesitzer) s.clear();
     KiEingangAnzahl.fill(0);
     CharakterBild = plat::Picture();
 }
 
-AutoWerte Auto(char b) {
+AutoVerweise Auto(char b) {
     switch (b) {
     case 'e': case 'E':
         return {StandE, PositionE, FeldArtE, RathausPassiertE, BankPassiertE,
@@ -214,7 +190,15 @@ std::string& Besitzer(brett::Hotel h) { return *kBesitzer[h]; }
 std::string& Besitzkarte(int slot) { return *kKarten[(slot >= 1 && slot <= 8) ? slot - 1 : 0]; }
 
 std::string* Gebaut(std::string_view bild) {
-    for (const Gebaeude& g : kGebautFlags)
-        if (g.bild == bild) return g.flag;
-    return nullptr;
+    const int z = katalog::Zeile(bild);
+    return z < 0 ? nullptr : &GebautFlag[z];
+}
+
+bool Steht(int zeile) { return zeile >= 0 && zeile < katalog::kAnzahlGebaeude && GebautFlag[zeile] == "true"; }
+
+int NaechstesGebaeude(brett::Hotel h) {
+    const katalog::HotelDaten& d = katalog::kHotelTabelle[h];
+    for (int z = d.erstes; z < d.erstes + d.anzahl; ++z)
+        if (!Steht(z)) return z;
+    return -1;
 }

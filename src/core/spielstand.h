@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/brett.h"
+#include "core/katalog.h"
 #include "platform/picture.h"
 
 namespace plat { class Image; }
@@ -74,14 +75,52 @@ extern std::string BesitzerBoom, BesitzerFuji, BesitzerPresi, BesitzerLet,
     BesitzerRoy, BesitzerKiki, BesitzerTaj, BesitzerSaf;
 extern std::string Besitzkarte1, Besitzkarte2, Besitzkarte3, Besitzkarte4,
     Besitzkarte5, Besitzkarte6, Besitzkarte7, Besitzkarte8;
-extern std::string GebautBoom, GebautBoomp;
-extern std::string GebautFujih, GebautFujin1, GebautFujin2, GebautFujip;
-extern std::string GebautPresih, GebautPresi1, GebautPresi2, GebautPresi3, GebautPresip;
-extern std::string GebautLeth, GebautLetn1, GebautLetn2, GebautLetn3, GebautLetn4, GebautLetp;
-extern std::string GebautRoyh, GebautRoyn1, GebautRoyn2, GebautRoyn3, GebautRoyp;
-extern std::string GebautKikih, GebautKikin1, GebautKikin2, GebautKikin3, GebautKikin4, GebautKikip;
-extern std::string GebautTajh, GebautTajn1, GebautTajn2, GebautTajp;
-extern std::string GebautSafh, GebautSafn1, GebautSafn2, GebautSafp;
+// The built flags ("true" once the building stands), by catalogue row, and
+// each by its own name.
+extern std::array<std::string, katalog::kAnzahlGebaeude> GebautFlag;
+namespace katalog {
+consteval int BildZeile(std::string_view bild) {
+    const int z = Zeile(bild);
+    if (z < 0) throw "no such building";
+    return z;
+}
+}  // namespace katalog
+inline std::string& GebautBoom = GebautFlag[katalog::BildZeile("Boom")];
+inline std::string& GebautBoomp = GebautFlag[katalog::BildZeile("Boomp")];
+inline std::string& GebautFujih = GebautFlag[katalog::BildZeile("fujih")];
+inline std::string& GebautFujin1 = GebautFlag[katalog::BildZeile("fujin1")];
+inline std::string& GebautFujin2 = GebautFlag[katalog::BildZeile("fujin2")];
+inline std::string& GebautFujip = GebautFlag[katalog::BildZeile("fujip")];
+inline std::string& GebautPresih = GebautFlag[katalog::BildZeile("presih")];
+inline std::string& GebautPresi1 = GebautFlag[katalog::BildZeile("presi1")];
+inline std::string& GebautPresi2 = GebautFlag[katalog::BildZeile("presi2")];
+inline std::string& GebautPresi3 = GebautFlag[katalog::BildZeile("presi3")];
+inline std::string& GebautPresip = GebautFlag[katalog::BildZeile("Presip")];
+inline std::string& GebautLeth = GebautFlag[katalog::BildZeile("leth")];
+inline std::string& GebautLetn1 = GebautFlag[katalog::BildZeile("letn1")];
+inline std::string& GebautLetn2 = GebautFlag[katalog::BildZeile("letn2")];
+inline std::string& GebautLetn3 = GebautFlag[katalog::BildZeile("letn3")];
+inline std::string& GebautLetn4 = GebautFlag[katalog::BildZeile("letn4")];
+inline std::string& GebautLetp = GebautFlag[katalog::BildZeile("letp")];
+inline std::string& GebautRoyh = GebautFlag[katalog::BildZeile("royh")];
+inline std::string& GebautRoyn1 = GebautFlag[katalog::BildZeile("royn1")];
+inline std::string& GebautRoyn2 = GebautFlag[katalog::BildZeile("royn2")];
+inline std::string& GebautRoyn3 = GebautFlag[katalog::BildZeile("royn3")];
+inline std::string& GebautRoyp = GebautFlag[katalog::BildZeile("Royp")];
+inline std::string& GebautKikih = GebautFlag[katalog::BildZeile("kikih")];
+inline std::string& GebautKikin1 = GebautFlag[katalog::BildZeile("kikin1")];
+inline std::string& GebautKikin2 = GebautFlag[katalog::BildZeile("kikin2")];
+inline std::string& GebautKikin3 = GebautFlag[katalog::BildZeile("kikin3")];
+inline std::string& GebautKikin4 = GebautFlag[katalog::BildZeile("kikin4")];
+inline std::string& GebautKikip = GebautFlag[katalog::BildZeile("kikip")];
+inline std::string& GebautTajh = GebautFlag[katalog::BildZeile("tajh")];
+inline std::string& GebautTajn1 = GebautFlag[katalog::BildZeile("tajn1")];
+inline std::string& GebautTajn2 = GebautFlag[katalog::BildZeile("tajn2")];
+inline std::string& GebautTajp = GebautFlag[katalog::BildZeile("tajp")];
+inline std::string& GebautSafh = GebautFlag[katalog::BildZeile("safh")];
+inline std::string& GebautSafn1 = GebautFlag[katalog::BildZeile("safn1")];
+inline std::string& GebautSafn2 = GebautFlag[katalog::BildZeile("safn2")];
+inline std::string& GebautSafp = GebautFlag[katalog::BildZeile("safp")];
 extern std::string BauHotel;
 extern plat::Image* BauBild;
 extern int BauHoehe;
@@ -135,8 +174,8 @@ void SpielZuruecksetzen();
 
 // ---- one home for the per-car, per-computer and per-hotel lookups ----
 
-// The values of one car, by its letter 'g', 'e', 'r' or 'b' (capitals too).
-struct AutoWerte {
+// References to the state of one car, by its letter 'g', 'e', 'r' or 'b' (capitals too).
+struct AutoVerweise {
     int& Stand;
     int& Position;
     std::string& FeldArt;
@@ -148,7 +187,7 @@ struct AutoWerte {
     std::string_view code;     // "autog", ... as in SpielerAuto
 };
 // Any other letter is a programming error; it yields the yellow car.
-AutoWerte Auto(char buchstabe);
+AutoVerweise Auto(char buchstabe);
 // The letters of the cars in the order g, e, r, b.
 constexpr std::string_view kAutoBuchstaben = "gerb";
 
@@ -163,3 +202,8 @@ std::string& Besitzer(brett::Hotel h);
 std::string& Besitzkarte(int slot);
 // Built flag of a building by the name of its board image ("tajh", "Boom"), or nullptr.
 std::string* Gebaut(std::string_view bild);
+// The building stands (its flag holds "true").
+bool Steht(int zeile);
+// The hotel's next building to raise (the first whose flag is not "true"), as
+// its catalogue row; -1 when the hotel is complete.
+int NaechstesGebaeude(brett::Hotel h);

@@ -19,8 +19,8 @@ void BankAuszahlung(const std::string& farbe) {
     }
     int betrag = kAuszahlung;
     GeldBuchen(betrag, true);
-    if (plat::isLoaded<Form1>()) {
-        auto& kasse = plat::the<Form1>().Kasse;
+    if (Form1* f = plat::loaded<Form1>()) {
+        auto& kasse = f->Kasse;
         kasse.command("close");
         kasse.command("open");
         kasse.command("play");

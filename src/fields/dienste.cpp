@@ -1,14 +1,26 @@
-// Until the fields' own rules are built: nobody pays nights, the field
-// dialogs open nothing, and a bankruptcy only takes the player out.
+// The fields' wiring to the board, the look of the entrance button, and the
+// services whose rules come later: until then nobody pays nights, no
+// entrance is placed, no plot is sold by force, and a bankruptcy only takes
+// the player out and shows the loss screen.
 #include "fields/dienste.h"
 
 #include "core/kern.h"
+#include "fields/felder.h"
+#include "fields/karten.h"
+#include "frontend/front.h"
 
 void SpielerMietePruefen(const std::string&) { BezahlenFertig = true; }
+void KiMieteZahlen(const std::string&) {}
+
+void EingangPlatzieren(const std::string&) {}
+void EingangsplatzZeigen(int) {}
+void EingaengeAuffrischen(bool) {}
+void Zwangsverkauf(int, const std::string&, const std::string&) {}
 
 void EingangKnopfSetzen(bool aktiv) {
-    if (!plat::isLoaded<Form1>()) return;
-    auto& knopf = plat::the<Form1>().Command1;
+    Form1* f = plat::loaded<Form1>();
+    if (!f) return;
+    auto& knopf = f->Command1;
     if (aktiv) {
         if (Besitzkarte1.empty()) return;
         knopf.setFont3D(2);
@@ -24,16 +36,17 @@ void SpielerBankrott(const std::string& spieler, int summe) {
     if (spieler == "Spieler") {
         Verlierer = "Spieler";
         AssistentSagt("Sie konnten nicht einmal die Summe von " + betrag + " Bezahlen!", 0);
+        VerlorenZeigen("Sie haben Verloren!", false);
         return;
     }
     const std::string code = "c" + spieler;
     bool imSpiel = false;
     for (char b : kAutoBuchstaben) {
-        AutoWerte a = Auto(b);
+        AutoVerweise a = Auto(b);
         if (a.AutoSpieler != code) continue;
         a.AutoSpieler = "quabex";
         imSpiel = true;
-        if (plat::isLoaded<Form1>()) plat::the<Form1>().auto_(b).setVisible(false);
+        if (Form1* f = plat::loaded<Form1>()) f->auto_(b).setVisible(false);
     }
     if (!imSpiel) return;
     Verlierer = spieler;
@@ -41,11 +54,14 @@ void SpielerBankrott(const std::string& spieler, int summe) {
     AssistentSagt("Er konnte nicht eimal die Summe von " + betrag + " Bezahlen!", 10);
 }
 
-void SpielerBaut() {
-    if (plat::isLoaded<Form1>()) plat::the<Form1>().Fertig.setEnabled(true);
-}
+void FeldDialogZeigen(const std::string&) {}
 
-void ZeigeGeldfeld() {}
-void ZeigeBaufeld() {}
-void ZeigeBauphase() {}
-void ZeigeEingang() {}
+void BaufeldSchliessen() {}
+
+void FelderSchliessen() { plat::unload<Karten>(); }
+
+void verbindeFelder(Form1& f) {
+    f.Command2.onClick = [] { KartenZeigen(); };
+    f.onUnload.add(FelderSchliessen);
+    verbindeBauen(f);
+}

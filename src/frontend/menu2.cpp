@@ -183,7 +183,7 @@ void Menu2::weiter() {
     const std::string gruss = "Hi " + Spitzname +
                               ", ich bin Devuzo, der Assistent von Lumbo. Ich helfe dir gerne weiter und ich "
                               "berichte dir was läuft.";
-    if (plat::isLoaded<Menu>()) plat::the<Menu>().hide();
+    if (Menu* m = plat::loaded<Menu>()) m->hide();
     plat::unload<Menu2>();
     plat::the<Form1>().show();
     plat::the<Assistent>().show();

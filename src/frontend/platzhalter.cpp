@@ -1,6 +1,7 @@
 #include "frontend/platzhalter.h"
 
 #include "core/kern.h"
+#include "frontend/front.h"
 
 #include <utility>
 
@@ -34,4 +35,16 @@ HoF::HoF() : Platzhalter("HoF", "Bestenliste") {
 
 Überf::Überf() : Platzhalter("Überf", "Über Lumbo") {
     Schliessen.onClick = [] { schliessen<Überf>(); };
+}
+
+Verloren::Verloren() : Platzhalter("Verloren", "Verloren") {
+    Schliessen.setCaption("Weiter");
+    Schliessen.onClick = [] {
+        const bool spielerVerloren = Verlierer == "Spieler";
+        plat::unload<Verloren>();
+        if (!spielerVerloren) return;
+        plat::unload<Form1>();
+        MenuZeigen();
+        SpielZuruecksetzen();
+    };
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/kern.h"
 #include "platform/ui.h"
 
 class Platzhalter : public plat::Form {
@@ -24,4 +25,12 @@ public:
 class Überf : public Platzhalter {
 public:
     Überf();
+};
+
+// The loss screen, until the end of a game is built: its text and "Weiter",
+// which ends a game the human has lost.
+class Verloren : public Platzhalter {
+public:
+    Verloren();
+    BrettHalt halt{*this};
 };

@@ -3,7 +3,6 @@
 #include "opponents/ki.h"
 
 void KiEingangSetzen(bool, const std::string&) {}
-void KiMieteZahlen(const std::string&) {}
 void KiGrundstueckKaufen() {}
 void kibaufeld() {}
 void KiBauphase() {}

@@ -94,7 +94,7 @@ Millis now() { return st().virtualMode ? st().virtualNow : realNow(); }
 Timer::Timer(std::string name, int intervalMs, bool enabled) : Timer(nullptr, std::move(name), intervalMs, enabled) {}
 
 Timer::Timer(Form* owner, std::string name, int intervalMs, bool enabled)
-    : name_(std::move(name)), interval_(std::max(0, intervalMs)), enabled_(enabled) {
+    : name_(std::move(name)), interval_(std::max(0, intervalMs)), enabled_(enabled), owner_(owner) {
     ClockState& s = st();
     s.timers.push_back({this, s.nextSerial++, owner});
     if (owner) owner->registerTimer(this);
@@ -110,6 +110,8 @@ Timer::~Timer() {
     }
     scheduleReal();
 }
+
+bool Timer::armed() const { return enabled_ && interval_ > 0 && !(owner_ && owner_->unloading()); }
 
 void Timer::setInterval(int ms) {
     interval_ = std::max(0, ms);

@@ -40,7 +40,8 @@ public:
 
     // For the clock implementation.
     Millis due() const { return due_; }
-    bool armed() const { return enabled_ && interval_ > 0; }
+    // A timer of a window that was closed is never armed again.
+    bool armed() const;
     bool runningNow() const { return running_; }  // its handler is running
     void fire();
 
@@ -50,6 +51,7 @@ private:
     int interval_ = 0;
     bool enabled_ = false;
     bool running_ = false;
+    Form* owner_ = nullptr;
     Millis due_ = 0;
 };
 

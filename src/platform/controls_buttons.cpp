@@ -95,6 +95,17 @@ void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hover
     g.setColorAt(0, down ? mixed(base, Qt::black, 0.18) : mixed(base, Qt::white, 0.35));
     g.setColorAt(1, down ? mixed(base, Qt::white, 0.1) : mixed(base, Qt::black, 0.15));
     p.fillPath(path, g);
+    // A picture that covers the button is its texture; a smaller one is an
+    // icon, above the caption when there is one.
+    const QImage* img = b.picture && !b.picture->isNull() ? b.picture->image() : nullptr;
+    const bool texture = img && img->width() >= r.width() - 4 && img->height() >= r.height() - 4;
+    if (texture) {
+        p.save();
+        p.setClipPath(path);
+        p.setOpacity(enabled ? 1.0 : 0.55);
+        p.drawImage(r.topLeft(), *img);
+        p.restore();
+    }
     if (!down) {
         p.save();
         p.setClipPath(path);
@@ -111,14 +122,20 @@ void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hover
     p.drawPath(path);
 
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
-    if (b.picture && !b.picture->isNull()) {
-        const QImage& img = *b.picture->image();
-        p.drawImage(r.center() - QPointF(img.width() / 2.0, img.height() / 2.0) + shift, img);
+    QRectF text = r.adjusted(4, 2, -4, -2);
+    if (img && !texture) {
+        if (b.caption.isEmpty()) {
+            p.drawImage(r.center() - QPointF(img->width() / 2.0, img->height() / 2.0) + shift, *img);
+        } else {
+            const QFontMetricsF fm(detail::qfont(c.font()));
+            const double top = std::max(r.top() + 2, r.center().y() - (img->height() + fm.height()) / 2.0);
+            p.drawImage(QPointF(r.center().x() - img->width() / 2.0, top) + shift, *img);
+            text.setTop(top + img->height());
+        }
     }
     if (!b.caption.isEmpty()) {
         p.setFont(detail::qfont(c.font()));
-        drawCaption(p, r.adjusted(4, 2, -4, -2).translated(shift), b.caption, b.font3D, detail::qcolor(c.foreColor()),
-                    enabled);
+        drawCaption(p, text.translated(shift), b.caption, b.font3D, detail::qcolor(c.foreColor()), enabled);
     }
 }
 

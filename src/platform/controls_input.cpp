@@ -24,7 +24,8 @@ QString rgbText(Color c) {
 }
 
 // Runs a game handler from a widget's signal.
-void raise(const std::function<void()>& h) {
+template <class H>
+void raise(const H& h) {
     if (!h) return;
     auto handler = h;
     {

@@ -2,6 +2,8 @@
 // moving a window by its body. Our own tracking (no QDrag), so it works the
 // same offscreen and in tests.
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 #include <QPixmap>
 
 #include "core_internal.h"
@@ -62,6 +64,22 @@ struct Tracking {
 Tracking& tr() {
     static Tracking t;
     return t;
+}
+
+// Controls whose click handler is running (and perhaps waiting): a second
+// click on one of them does nothing until the first has returned.
+std::vector<const Control*>& klickLaeuft() {
+    static std::vector<const Control*> v;
+    return v;
+}
+
+void runClick(Control& c) {
+    auto& laufend = klickLaeuft();
+    if (std::find(laufend.begin(), laufend.end(), &c) != laufend.end()) return;
+    laufend.push_back(&c);
+    auto handler = c.onClick;
+    handler();
+    laufend.erase(std::find(laufend.begin(), laufend.end(), &c));
 }
 
 bool within(const Control* x, const Control* c) {
@@ -240,10 +258,7 @@ void deliverRelease(Control& c, QPointF local, int button, int shift) {
             handler(button, shift, u.x(), u.y());
         }
         const bool inside = local.x() >= 0 && local.y() >= 0 && local.x() < c.pxWidth() && local.y() < c.pxHeight();
-        if (wasPressed && button == LeftButton && inside && c.onClick && acceptsInput(c)) {
-            auto handler = c.onClick;
-            handler();
-        }
+        if (wasPressed && button == LeftButton && inside && c.onClick && acceptsInput(c)) runClick(c);
     }
     scheduleTidy();
 }

@@ -51,6 +51,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name), Kind::Form) {
 }
 
 Form::~Form() {
+    for (Hold* h : holds_) h->form_ = nullptr;
     detail::forgetForm(this);
     detail::removeForm(this);
     if (slot_ && *slot_ == this) *slot_ = nullptr;
@@ -110,7 +111,29 @@ void Form::hide() {
     widget_->hide();
 }
 
-void Form::setEnabled(bool v) { enabled_ = v; }
+void Form::setEnabled(bool v) {
+    wantEnabled_ = v;
+    updateEnabled();
+}
+
+void Form::updateEnabled() { enabled_ = wantEnabled_ && holds_.empty(); }
+
+Hold::~Hold() { giveBack(); }
+
+void Hold::take(Form& f) {
+    if (form_) return;
+    form_ = &f;
+    f.holds_.push_back(this);
+    f.updateEnabled();
+}
+
+void Hold::giveBack() {
+    Form* f = form_;
+    if (!f) return;
+    form_ = nullptr;
+    f->holds_.erase(std::remove(f->holds_.begin(), f->holds_.end(), this), f->holds_.end());
+    f->updateEnabled();
+}
 
 void Form::setTopmost(bool on) {
     topmost_ = on;

@@ -42,6 +42,34 @@ enum DragState { DragEnter = 0, DragLeave = 1, DragOverState = 2 };
 class Container;
 class Form;
 
+// An event of a window or control: the owner's own handler, set with =, and
+// handlers that other modules add with add(), which run after it. So one
+// module never drops another's.
+template <class... A>
+class Event {
+public:
+    using Handler = std::function<void(A...)>;
+    Event() = default;
+    Event& operator=(Handler h) {
+        own_ = std::move(h);
+        return *this;
+    }
+    void add(Handler h) {
+        if (h) extra_.push_back(std::move(h));
+    }
+    explicit operator bool() const { return own_ || !extra_.empty(); }
+    // Runs on copies: a handler may change the event or close its window.
+    void operator()(A... a) const {
+        const Event e = *this;
+        if (e.own_) e.own_(a...);
+        for (const Handler& h : e.extra_) h(a...);
+    }
+
+private:
+    Handler own_;
+    std::vector<Handler> extra_;
+};
+
 // ---------------------------------------------------------------------------
 class Control {
 public:
@@ -109,12 +137,13 @@ public:
 
     void refresh();  // repaint now
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
+    // A click never runs again while its handler is still running (waiting).
+    Event<> onClick;
+    Event<> onDblClick;
     // button (MouseButton), shift state, x and y in this control's own units (twips for most).
-    std::function<void(int, int, double, double)> onMouseDown, onMouseMove, onMouseUp;
-    std::function<void(Control& source, double x, double y)> onDragDrop;
-    std::function<void(Control& source, double x, double y, int state)> onDragOver;
+    Event<int, int, double, double> onMouseDown, onMouseMove, onMouseUp;
+    Event<Control& /*source*/, double /*x*/, double /*y*/> onDragDrop;
+    Event<Control& /*source*/, double /*x*/, double /*y*/, int /*state*/> onDragOver;
 
     // Platform use.
     QWidget* widget() const { return widget_; }
@@ -221,7 +250,9 @@ public:
     void show();  // brings the window forward too
     void hide();
     bool isShown() const { return visible(); }
-    void setEnabled(bool v) override;  // a disabled window takes no mouse or key input
+    // A disabled window takes no mouse or key input. While a hold is taken on
+    // the window it stays disabled, whatever is set here.
+    void setEnabled(bool v) override;
 
     // Always-on-top layer of the stage.
     void setTopmost(bool on);
@@ -245,9 +276,9 @@ public:
     double unitsPerPixelX() const override;
     double unitsPerPixelY() const override;
 
-    std::function<void()> onLoad;
-    std::function<void()> onUnload;
-    std::function<void(int keyAscii)> onKeyPress;
+    Event<> onLoad;
+    Event<> onUnload;
+    Event<int /*keyAscii*/> onKeyPress;
 
     // Platform use.
     void registerTimer(Timer* t) { timers_.push_back(t); }
@@ -268,9 +299,31 @@ private:
     bool hasRegion_ = false;
     Region region_;
     bool unloading_ = false;
+    bool wantEnabled_ = true;
+    std::vector<class Hold*> holds_;
+    friend class Hold;
+    void updateEnabled();
     Form** slot_ = nullptr;
     std::vector<Timer*> timers_;
     std::vector<Control*> all_;  // creation order
+};
+
+// A hold keeps a window disabled while it is taken: the window is enabled
+// again once its last hold is given back (and setEnabled has not turned it
+// off meanwhile). A hold outlives its window safely.
+class Hold {
+public:
+    Hold() = default;
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    void take(Form& f);  // nothing when this hold is taken already
+    void giveBack();     // nothing when it is not taken or the window is gone
+    bool taken() const { return form_ != nullptr; }
+
+private:
+    friend class Form;
+    Form* form_ = nullptr;
 };
 
 // The one instance of a window class, loaded (constructed, Load run) on first use,
@@ -294,6 +347,13 @@ T& the() {
 }
 template <class T>
 bool isLoaded() { return formSlot<T>() != nullptr; }
+// The window when it is loaded and not closing, else nullptr; never loads it.
+// For every access that must not bring back a window that was closed.
+template <class T>
+T* loaded() {
+    Form* f = formSlot<T>();
+    return f && !f->unloading() ? static_cast<T*>(f) : nullptr;
+}
 template <class T>
 void unload() {
     if (Form* f = formSlot<T>()) f->unloadNow();

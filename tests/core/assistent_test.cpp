@@ -29,6 +29,7 @@ std::string text(int n) {
 // A window of a turn step (as the loss screen is): it holds the board disabled.
 struct SchrittFenster : plat::Form {
     SchrittFenster() : plat::Form("Verloren") {}
+    BrettHalt halt{*this};
 };
 
 class AssistentTest : public LumboTest {
@@ -234,6 +235,8 @@ TEST_F(AssistentTest, NeinLeavesTheBoardToAStepWindowThatHoldsIt) {
     the<SchrittFenster>().show();
     plat::testing::click(s().Command2);
     EXPECT_FALSE(the<Form1>().enabled());
+    plat::unload<SchrittFenster>();
+    EXPECT_TRUE(the<Form1>().enabled()) << "no hold is left";
 }
 
 TEST_F(AssistentTest, JaEndsTheGame) {

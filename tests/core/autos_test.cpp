@@ -140,24 +140,24 @@ TEST_F(AutosTest, AComputersLandingNamesThePlotsBesideTheField) {
 
 TEST_F(AutosTest, ACarSquashesTheBuildingItStopsAtUntilItMovesOn) {
     Form1& f = brett();
-    f.royn1.setVisible(true);
-    const double top = f.royn1.top(), hoehe = f.royn1.height();
+    bild(f, "royn1").setVisible(true);
+    const double top = bild(f, "royn1").top(), hoehe = bild(f, "royn1").height();
     stelle('e', 16);
     BankPassiertE = RathausPassiertE = true;
     AutoSpielerE = "c3";
     ziehe('e', 2, 1);
     ASSERT_TRUE(UeberfahrenE);
     ASSERT_TRUE(laufen([&] { return !f.überfahR.enabled(); }));
-    EXPECT_EQ(f.royn1.height(), 660);
-    EXPECT_EQ(f.royn1.top() + f.royn1.height(), top + hoehe);  // the bottom stays
+    EXPECT_EQ(bild(f, "royn1").height(), 660);
+    EXPECT_EQ(bild(f, "royn1").top() + bild(f, "royn1").height(), top + hoehe);  // the bottom stays
 
     ziehe('e', 3, 1);
     EXPECT_FALSE(UeberfahrenE);
-    EXPECT_EQ(f.royn1.height(), hoehe);
-    EXPECT_EQ(f.royn1.top(), top);
+    EXPECT_EQ(bild(f, "royn1").height(), hoehe);
+    EXPECT_EQ(bild(f, "royn1").top(), top);
 
     // Not built: nothing to squash.
-    f.royn1.setVisible(false);
+    bild(f, "royn1").setVisible(false);
     stelle('e', 16);
     ziehe('e', 2, 1);
     EXPECT_FALSE(UeberfahrenE);
@@ -165,10 +165,10 @@ TEST_F(AutosTest, ACarSquashesTheBuildingItStopsAtUntilItMovesOn) {
 
 TEST_F(AutosTest, TwoSquashesAtOnceAreEachUndoneByTheirOwnCar) {
     Form1& f = brett();
-    f.royn1.setVisible(true);
-    f.fujih.setVisible(true);
-    const double royTop = f.royn1.top(), royHoehe = f.royn1.height();
-    const double fujiTop = f.fujih.top(), fujiHoehe = f.fujih.height();
+    bild(f, "royn1").setVisible(true);
+    bild(f, "fujih").setVisible(true);
+    const double royTop = bild(f, "royn1").top(), royHoehe = bild(f, "royn1").height();
+    const double fujiTop = bild(f, "fujih").top(), fujiHoehe = bild(f, "fujih").height();
     stelle('e', 16);
     stelle('g', 27);
     BankPassiertE = RathausPassiertE = BankPassiertG = RathausPassiertG = true;
@@ -178,16 +178,16 @@ TEST_F(AutosTest, TwoSquashesAtOnceAreEachUndoneByTheirOwnCar) {
     ASSERT_TRUE(laufen([&] { return !f.überfahR.enabled(); }));
     ziehe('g', 2, 1);  // field 29: fujih, before the green car has moved on
     ASSERT_TRUE(laufen([&] { return !f.überfahR.enabled(); }));
-    ASSERT_EQ(f.royn1.height(), 660);
-    ASSERT_EQ(f.fujih.height(), 750);
+    ASSERT_EQ(bild(f, "royn1").height(), 660);
+    ASSERT_EQ(bild(f, "fujih").height(), 750);
 
     ziehe('e', 4, 1);
-    EXPECT_EQ(f.royn1.height(), royHoehe);
-    EXPECT_EQ(f.royn1.top(), royTop);
-    EXPECT_EQ(f.fujih.height(), 750);  // still squashed: its car stands there
+    EXPECT_EQ(bild(f, "royn1").height(), royHoehe);
+    EXPECT_EQ(bild(f, "royn1").top(), royTop);
+    EXPECT_EQ(bild(f, "fujih").height(), 750);  // still squashed: its car stands there
     ziehe('g', 4, 1);
-    EXPECT_EQ(f.fujih.height(), fujiHoehe);
-    EXPECT_EQ(f.fujih.top(), fujiTop);
+    EXPECT_EQ(bild(f, "fujih").height(), fujiHoehe);
+    EXPECT_EQ(bild(f, "fujih").top(), fujiTop);
 }
 
 TEST_F(AutosTest, TheCarTurnsToTheHeadingOfItsField) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+plat::Image& bild(Form1& f, const char* name) { return *dynamic_cast<plat::Image*>(f.find(name)); }
+
 using plat::testing::mouseDown;
 using plat::testing::mouseMove;
 using plat::testing::mouseUp;
@@ -75,8 +77,8 @@ TEST_F(Form1Test, DesignStateOfTheBoard) {
     EXPECT_NE(f.findTimer("überfahR"), nullptr);
     EXPECT_EQ(f.Midi.interval(), 60000);
     EXPECT_TRUE(f.Midi.enabled());
-    EXPECT_EQ(f.Royp.left(), 2160);
-    EXPECT_EQ(f.Image37.width(), 792);
+    EXPECT_EQ(bild(f, "Royp").left(), 2160);
+    EXPECT_EQ(bild(f, "Image37").width(), 792);
     EXPECT_EQ(f.g50.top(), 5650);
     EXPECT_EQ(f.g5000.left(), 6720);
     EXPECT_EQ(f.k1000.caption(), "5 Scheine");
@@ -176,18 +178,18 @@ TEST_F(Form1Test, CarTipNamesTheDriverAndHisCash) {
 TEST_F(Form1Test, HoldingTheButtonOnSomeBuildingsShowsWhatTheyCover) {
     Form1& f = plat::the<Form1>();
     f.show();
-    f.royn2.setVisible(true);
-    f.royh.setVisible(true);
+    bild(f, "royn2").setVisible(true);
+    bild(f, "royh").setVisible(true);
 
-    mouseDown(f.royn2);
-    EXPECT_FALSE(f.royn2.visible());
-    mouseUp(f.royn2);
-    EXPECT_TRUE(f.royn2.visible());
+    mouseDown(bild(f, "royn2"));
+    EXPECT_FALSE(bild(f, "royn2").visible());
+    mouseUp(bild(f, "royn2"));
+    EXPECT_TRUE(bild(f, "royn2").visible());
 
-    mouseDown(f.royh);
-    EXPECT_TRUE(f.royh.visible());
-    mouseUp(f.royh);
-    EXPECT_TRUE(f.royh.visible());
+    mouseDown(bild(f, "royh"));
+    EXPECT_TRUE(bild(f, "royh").visible());
+    mouseUp(bild(f, "royh"));
+    EXPECT_TRUE(bild(f, "royh").visible());
 }
 
 // The card viewer and the help stay with their game: ending it closes them.

@@ -14,6 +14,13 @@
 #include "platform/testing.h"
 #include "support/spiel_fixture.h"
 
+// An image of the board by its name (a building, an entrance place).
+inline plat::Image& bild(Form1& f, const char* name) {
+    auto* i = dynamic_cast<plat::Image*>(f.find(name));
+    EXPECT_NE(i, nullptr) << name;
+    return *i;
+}
+
 class SpielTest : public FensterTest {
 protected:
     void SetUp() override {

@@ -74,7 +74,7 @@ TEST_F(SpielstandTest, ResetStartsTheNextGameFromScratch) {
         EXPECT_EQ(KiEingangAnzahl[h], 0);
     }
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(Besitzkarte(k), "");
-    for (const auto& g : brett::kGebaeudeBilder) EXPECT_EQ(*Gebaut(g.name), "") << g.name;
+    for (const auto& g : katalog::kGebaeude) EXPECT_EQ(*Gebaut(g.bild), "") << g.bild;
     for (int p = 2; p <= 52; ++p) {
         EXPECT_FALSE(EingangBelegt[p]) << p;
         EXPECT_EQ(EingangBesitzer[p], "") << p;
@@ -136,7 +136,7 @@ TEST_F(SpielstandTest, LookupsReachTheNamedValues) {
         {'r', &StandR, &AutoSpielerR, "autor"}, {'b', &StandB, &AutoSpielerB, "autob"},
     };
     for (const Fall& f : faelle) {
-        AutoWerte a = Auto(f.buchstabe);
+        AutoVerweise a = Auto(f.buchstabe);
         EXPECT_EQ(&a.Stand, f.stand) << f.buchstabe;
         EXPECT_EQ(&a.AutoSpieler, f.fahrer) << f.buchstabe;
         EXPECT_EQ(a.code, f.code);
