@@ -1,11 +1,14 @@
-// The fields' wiring to the board, the look of the entrance button, and the
-// services whose rules come later: until then nobody pays nights, no
-// entrance is placed, no plot is sold by force, and a bankruptcy only takes
-// the player out and shows the loss screen.
+// The fields' wiring to the board, the dialogs of the landing, the look of
+// the entrance button, and the services whose rules come later: until then
+// nobody pays nights, no entrance is placed or bought, no plot is sold by
+// force, and a bankruptcy only takes the player out and shows the loss screen.
 #include "fields/dienste.h"
 
 #include "core/kern.h"
+#include "fields/baufeld.h"
+#include "fields/bauphase.h"
 #include "fields/felder.h"
+#include "fields/geldfeld.h"
 #include "fields/karten.h"
 #include "frontend/front.h"
 
@@ -54,11 +57,18 @@ void SpielerBankrott(const std::string& spieler, int summe) {
     AssistentSagt("Er konnte nicht eimal die Summe von " + betrag + " Bezahlen!", 10);
 }
 
-void FeldDialogZeigen(const std::string&) {}
+void FeldDialogZeigen(const std::string& art) {
+    if (art == "g") plat::the<geldfeld>().show();
+    else if (art == "b") plat::the<Baufeld>().show();
+    else if (art == "a") plat::the<Bauphase>().show();
+}
 
-void BaufeldSchliessen() {}
-
-void FelderSchliessen() { plat::unload<Karten>(); }
+void FelderSchliessen() {
+    plat::unload<geldfeld>();
+    plat::unload<Baufeld>();
+    plat::unload<Bauphase>();
+    plat::unload<Karten>();
+}
 
 void verbindeFelder(Form1& f) {
     f.Command2.onClick = [] { KartenZeigen(); };

@@ -95,8 +95,31 @@ public:
                 return true;
             }
         }
-        if (Control* c = controlOf(w)) return !acceptsInput(*c);
+        if (Control* c = controlOf(w)) {
+            if (acceptsInput(*c)) return false;
+            passThrough(*c, ev);
+            return true;
+        }
         return false;
+    }
+
+private:
+    // The mouse over a disabled control reaches what lies under it, as on the
+    // original platform (a form's hint over its disabled button).
+    static void passThrough(Control& c, QEvent* ev) {
+        const QEvent::Type t = ev->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseMove) return;
+        if (!c.form() || !acceptsInput(*c.form())) return;
+        auto* me = static_cast<QMouseEvent*>(ev);
+        const QPointF at = stageWidget()->mapFromGlobal(me->globalPosition());
+        Control* unter = controlAt(at, [](const Control& k) { return acceptsInput(k); });
+        if (!unter || unter == &c) return;
+        const QPointF local = fromStage(*unter, at);
+        const int knopf = me->button() == Qt::RightButton ? RightButton
+                          : me->button() == Qt::MiddleButton ? MiddleButton : LeftButton;
+        if (t == QEvent::MouseButtonPress) deliverPress(*unter, local, knopf, 0);
+        else if (t == QEvent::MouseButtonRelease) deliverRelease(*unter, local, knopf, 0);
+        else deliverMove(*unter, local, 0, 0);
     }
 };
 

@@ -79,6 +79,7 @@ protected:
         click(f.WüButton);
         plat::clock::advance(100);
         click(f.WüButton);
+        feldVerlassen();
         for (int k = 1; k <= 3; ++k) {
             ASSERT_TRUE(plat::testing::clickable(f.Fertig)) << fall << " computer " << k;
             click(f.Fertig);
@@ -134,6 +135,7 @@ TEST_F(SchliessenTest, JaDuringAComputersMove) {
         click(f->WüButton);
         plat::clock::advance(100);
         click(f->WüButton);
+        feldVerlassen();
         ASSERT_TRUE(plat::testing::clickable(f->Fertig)) << fall.name;
         click(f->Fertig);
         startMerken('g');

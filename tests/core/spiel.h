@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/assistent.h"
 #include "core/exchange.h"
@@ -39,6 +40,15 @@ protected:
         brett().show();
     }
     static Form1& brett() { return plat::the<Form1>(); }
+    // The player leaves the dialog of the field he landed on without a purchase.
+    static void feldVerlassen() {
+        static const std::pair<const char*, const char*> kAblehnen[] = {
+            {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"}, {"Bauphase", "Command1"}};
+        for (plat::Form* f : plat::loadedForms())
+            for (const auto& [fenster, knopf] : kAblehnen)
+                if (f->name() == fenster && !f->unloading()) plat::testing::click(*f->find(knopf));
+        plat::DoEvents();
+    }
     // Lets the clock run until bis() holds; false when it did not within limitMs.
     static bool laufen(const std::function<bool()>& bis, int limitMs = 20000) {
         for (int t = 0; t < limitMs && !bis(); t += 50) plat::clock::advance(50);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/zug.h"
+#include "fields/baufeld.h"
 #include "spiel.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
         click(brett().WüButton);
         plat::clock::advance(100);
         click(brett().WüButton);
+        feldVerlassen();
     }
     // Presses Fertig and lets the computer's die run until its move is over.
     void fertig() {
@@ -47,6 +49,8 @@ TEST_F(ZugTest, ARoundWithThreeComputersPassesTheDieAroundTheTable) {
     EXPECT_EQ(f.WüButton.caption(), "Würfeln");
     EXPECT_FALSE(f.WüButton.enabled());
     EXPECT_TRUE(f.Fertig.enabled());
+    EXPECT_TRUE(plat::isLoaded<Baufeld>()) << "field 3 is a build field";
+    feldVerlassen();
 
     click(f.Fertig);
     EXPECT_EQ(f.Label1.caption(), "Der Computer würfelt und fährt.");
