@@ -1,5 +1,7 @@
 #include "fields/karten.h"
 
+#include <cmath>
+
 #include "core/kern.h"
 #include "fields/dienste.h"
 
@@ -30,7 +32,8 @@ constexpr Schritt kHinaus[] = {
 
 void Gleite(Karten& k, const Schritt& s) {
     plat::Image& b = k.*s.bild;
-    const double v = (s.oben ? b.top() : b.left()) + s.um;
+    // Whole twips, so the slides end exactly where they should.
+    const double v = std::round(s.oben ? b.top() : b.left()) + s.um;
     if (s.oben) b.setTop(v);
     else b.setLeft(v);
     if (s.um > 0 ? v >= s.bis : v <= s.bis) (k.*s.timer).setEnabled(false);
