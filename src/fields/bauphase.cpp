@@ -26,10 +26,13 @@ Bauphase::Bauphase() : plat::Form("Bauphase") {
     setBorderStyle(0);
     move(1608, 1332, 5856, 3444);
     setPicture(plat::Picture::fromAsset("felder/bauphase"));
-    Label1.move(480, 0, 5652, 1212);
+    // The design's label runs past the window's right edge, which cuts it:
+    // it ends at the frame instead, so the text wraps where it can be read.
+    Label1.move(480, 0, 5856 - 480 - 240, 1212);
     Label1.setCaption("Sie haben eine Bauphase kostenloß gewonnen!");
     Label1.setBackStyle(0);
     Label1.setFont(plat::Font{"Comic Sans MS", 13.8});
+    Label1.setAlignment(2);
     knoepfe = {&SSCommand1, &SSCommand2, &SSCommand3, &SSCommand4,
                &SSCommand5, &SSCommand6, &SSCommand7, &SSCommand8};
     for (std::size_t i = 0; i < kPlaetze.size(); ++i) {

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(ordner, fehler);
     std::map<std::string, std::function<bool(const std::string&)>> bilder = {{"resources", kontaktbogen}};
     weitereBildschirme(bilder);
+    felderBildschirme(bilder);
     bool ok = true;
     for (auto& [name, machen] : bilder) {
         bool gewuenscht = argc == 2;

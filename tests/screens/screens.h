@@ -6,3 +6,5 @@
 
 // Adds the screenshots of the game's windows (screens_windows.cpp).
 void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder);
+// Adds the screenshots of the fields' windows (screens_felder.cpp).
+void felderBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder);

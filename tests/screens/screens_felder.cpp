@@ -1,0 +1,99 @@
+// Screenshots of the fields' windows over a game in progress.
+#include "screens.h"
+
+#include "core/kern.h"
+#include "fields/dienste.h"
+#include "frontend/menu2.h"
+#include "frontend/intro.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace {
+
+// A game in its second lap: the human owns three hotels, with some buildings.
+Form1& spiel() {
+    for (int runde = 0; runde < 3; ++runde)
+        for (plat::Form* f : plat::loadedForms()) f->unloadNow();
+    plat::clock::advance(50);
+    SpielZuruecksetzen();
+    plat::the<Intro>().show();
+    plat::clock::advance(9600);
+    Menu2& d = plat::the<Menu2>();
+    d.show();
+    d.Text1.setText("Anna");
+    d.Text2.setText("Anni");
+    d.List1.setListIndex(0);
+    d.List2.setListIndex(2);
+    plat::testing::click(d.Command2);
+    plat::clock::advance(20000);
+    Form1& f = plat::the<Form1>();
+    const brett::Hotel eigene[] = {brett::Fujijama, brett::Royal, brett::Safari};
+    for (int k = 0; k < 3; ++k) {
+        Besitzer(eigene[k]) = "player1";
+        Besitzkarte(k + 1) = std::string(katalog::kHotelTabelle[eigene[k]].kartentext);
+    }
+    BesitzerBoom = "c1";
+    for (const char* b : {"fujih", "fujin1", "royh", "royn1", "royn2", "royn3", "Royp", "Boom"}) {
+        *Gebaut(b) = "true";
+        f.gebaeudeBild(b)->setVisible(true);
+    }
+    f.besitzerLabel[brett::Boomerang]->setCaption("Computer 1");
+    f.besitzerLabel[brett::Boomerang]->setVisible(true);
+    f.Label1.setCaption("Alles klar!");
+    return f;
+}
+
+bool geldfeldBild(const std::string& pfad) {
+    spiel();
+    BesitzerBoom = "c1";
+    GebautBoom.clear();
+    PositionR = 2;
+    FeldDialogZeigen("g");
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
+bool baufeldBild(const std::string& pfad) {
+    spiel();
+    FeldDialogZeigen("b");
+    plat::Form* d = nullptr;
+    for (plat::Form* f : plat::loadedForms())
+        if (f->name() == "Baufeld") d = f;
+    if (d) plat::testing::click(*d->find("Command3"));
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
+bool bauphaseBild(const std::string& pfad) {
+    spiel();
+    FeldDialogZeigen("a");
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
+bool kartenBild(const std::string& pfad) {
+    spiel();
+    KartenZeigen();
+    plat::clock::advance(1000);
+    return plat::testing::grabStage(pfad);
+}
+
+// A building half grown from the ground.
+bool bauenBild(const std::string& pfad) {
+    Form1& f = spiel();
+    *Gebaut("fujin2") = "true";
+    BauBild = f.gebaeudeBild("fujin2");
+    StarteBauAnimation("");
+    plat::clock::advance(16 * 12);
+    return plat::testing::grabStage(pfad);
+}
+
+}  // namespace
+
+void felderBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
+    bilder["f1-money-field"] = geldfeldBild;
+    bilder["f2-build-field"] = baufeldBild;
+    bilder["f3-free-building"] = bauphaseBild;
+    bilder["f4-cards"] = kartenBild;
+    bilder["f5-growing"] = bauenBild;
+}
