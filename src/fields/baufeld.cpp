@@ -89,9 +89,7 @@ void Baufeld::anbauen() {
 }
 
 void Baufeld::hinweis(double x, double y) {
-    const plat::SSCommand& k = Command9;
-    if (k.enabled() || !(k.left() < x && x < k.left() + k.width() && k.top() < y && y < k.top() + k.height()))
-        return;
+    if (Command9.enabled() || !StriktInnen(Command9, x, y)) return;
     if (Label1.caption() == kKeinHotel)
         AssistentSagt("Sie haben noch gar kein Grundstück auf dem Sie anbauen können. Kaufen Sie eines wenn Sie auf "
                       "ein Geldfeld kommen!",

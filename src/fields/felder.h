@@ -3,6 +3,7 @@
 #pragma once
 
 class Form1;
+namespace plat { class Control; }
 
 // Closes the build-field dialog if it is open.
 void BaufeldSchliessen();
@@ -12,3 +13,6 @@ void BauwuerfelAnfordern();
 void ZeigeBesitzer();
 // The board's building timer.
 void verbindeBauen(Form1& f);
+// The point (in the control's container's units) lies strictly inside the
+// control's rectangle: where a dialog's hint over a disabled button applies.
+bool StriktInnen(const plat::Control& c, double x, double y);

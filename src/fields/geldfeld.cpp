@@ -31,10 +31,6 @@ const katalog::HotelDaten* HotelDerAufschrift(const std::string& aufschrift) {
     return nullptr;
 }
 
-bool Innen(const plat::Control& c, double x, double y) {
-    return c.left() < x && x < c.left() + c.width() && c.top() < y && y < c.top() + c.height();
-}
-
 }  // namespace
 
 geldfeld::geldfeld() : plat::Form("geldfeld") {
@@ -158,7 +154,7 @@ void geldfeld::kaufen(plat::SSCommand& knopf) {
 
 bool geldfeld::ueberGesperrtem(double x, double y) const {
     for (const plat::SSCommand* k : {&SSCommand1, &SSCommand2})
-        if (k->visible() && !k->enabled() && Innen(*k, x, y)) return true;
+        if (k->visible() && !k->enabled() && StriktInnen(*k, x, y)) return true;
     return false;
 }
 
@@ -174,4 +170,8 @@ void ZeigeBesitzer() {
         f->besitzerLabel[h.hotel]->setCaption(SpielerName);
         f->besitzerLabel[h.hotel]->setVisible(true);
     }
+}
+
+bool StriktInnen(const plat::Control& c, double x, double y) {
+    return c.left() < x && x < c.left() + c.width() && c.top() < y && y < c.top() + c.height();
 }

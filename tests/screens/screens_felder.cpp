@@ -3,8 +3,6 @@
 
 #include "core/kern.h"
 #include "fields/dienste.h"
-#include "frontend/menu2.h"
-#include "frontend/intro.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -12,19 +10,8 @@ namespace {
 
 // A game in its second lap: the human owns three hotels, with some buildings.
 Form1& spiel() {
-    for (int runde = 0; runde < 3; ++runde)
-        for (plat::Form* f : plat::loadedForms()) f->unloadNow();
-    plat::clock::advance(50);
-    SpielZuruecksetzen();
-    plat::the<Intro>().show();
-    plat::clock::advance(9600);
-    Menu2& d = plat::the<Menu2>();
-    d.show();
-    d.Text1.setText("Anna");
-    d.Text2.setText("Anni");
-    d.List1.setListIndex(0);
-    d.List2.setListIndex(2);
-    plat::testing::click(d.Command2);
+    allesSchliessen();
+    neuesSpiel();
     plat::clock::advance(20000);
     Form1& f = plat::the<Form1>();
     const brett::Hotel eigene[] = {brett::Fujijama, brett::Royal, brett::Safari};

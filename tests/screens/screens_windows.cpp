@@ -11,8 +11,6 @@
 #include "platform/system.h"
 #include "platform/testing.h"
 
-namespace {
-
 void allesSchliessen() {
     for (int runde = 0; runde < 3; ++runde)
         for (plat::Form* f : plat::loadedForms()) f->unloadNow();
@@ -32,6 +30,8 @@ void neuesSpiel() {
     d.List2.setListIndex(2);
     plat::testing::click(d.Command2);
 }
+
+namespace {
 
 bool intro(const std::string& pfad) {
     allesSchliessen();
