@@ -255,6 +255,15 @@ void Control::updateWidgetGeometry() {
         b += 2 * detail::kFrameWidth + detail::kTitleBarHeight;
     }
     widget_->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+    // A control reaching past a framed window's inner area stays off its frame and title bar.
+    if (parent_ && parent_->kind() == Kind::Form && static_cast<const Form*>(parent_)->borderStyle() != 0) {
+        const QRect innen(int(o.x()), int(o.y()), int(std::round(parent_->pxWidth())), int(std::round(parent_->pxHeight())));
+        const QRect hier = widget_->geometry();
+        const QRect sichtbar = innen.intersected(hier).translated(-hier.topLeft());
+        if (innen.contains(hier)) widget_->clearMask();
+        else if (sichtbar.isEmpty()) widget_->setMask(QRegion(-2, -2, 1, 1));  // an empty mask would show it all
+        else widget_->setMask(QRegion(sichtbar));
+    }
     widget_->update();
 }
 
