@@ -9,6 +9,8 @@
 #include "core/autos.h"
 #include "core/form1.h"
 #include "core/spielstand.h"
+#include "fields/dienste.h"
+#include "fields/karten.h"
 #include "frontend/intro.h"
 #include "frontend/menu.h"
 #include "platform/system.h"
@@ -126,6 +128,28 @@ int main() {
             UeberfahrSchritt(f);
         });
         std::printf("one tick of the squash: %.2f us\n", us);
+    }
+
+    // ---- one tick of a building growing, and of the card viewer's slide ----
+    {
+        plat::Image& presih = *f.gebaeudeBild("presih");
+        BauBild = &presih;
+        StarteBauAnimation("");
+        const double us = jeAufruf(20000, [&] {
+            if (!f.BauTimer.enabled()) StarteBauAnimation("");
+            f.BauTimer.onTimer();
+        });
+        std::printf("one tick of the building growth: %.2f us\n", us);
+        KartenZeigen();
+        Karten& k = plat::the<Karten>();
+        const double slide = jeAufruf(20000, [&] {
+            if (!k.Timer1.enabled()) {
+                k.picture1.setTop(-4080);
+                k.Timer1.setEnabled(true);
+            }
+            k.Timer1.onTimer();
+        });
+        std::printf("one tick of the card slide: %.2f us\n", slide);
     }
     return 0;
 }
