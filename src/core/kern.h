@@ -1,6 +1,7 @@
-// What the other subsystems use of the game core: the game state and the
-// board's tables, the board window with its controls, the assistant, the
-// wallet, pictures from the resources and the rescaling of windows.
+// What the other subsystems use of the game core: the game state, the
+// board's tables and the building catalogue, the board window with its
+// controls and the hold a step window takes on it (BrettHalt), the assistant,
+// the wallet, pictures from the resources and the rescaling of windows.
 #pragma once
 
 #include "core/anpassen.h"
@@ -8,5 +9,6 @@
 #include "core/brett.h"
 #include "core/form1.h"
 #include "core/geld.h"
+#include "core/katalog.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
