@@ -38,8 +38,9 @@ void SpielerBankrott(const std::string& spieler, int summe) {
     const std::string betrag = std::to_string(summe);
     if (spieler == "Spieler") {
         Verlierer = "Spieler";
-        AssistentSagt("Sie konnten nicht einmal die Summe von " + betrag + " Bezahlen!", 0);
+        // The loss screen holds the board before the assistant's wait lets events run.
         VerlorenZeigen("Sie haben Verloren!", false);
+        AssistentSagt("Sie konnten nicht einmal die Summe von " + betrag + " Bezahlen!", 0);
         return;
     }
     const std::string code = "c" + spieler;
