@@ -44,6 +44,8 @@ bool laufen(const std::function<bool()>& bis, int limitMs) {
 
 }  // namespace
 
+void FeuerwerkMessen();
+
 int main() {
     plat::testing::setUpTestEnvironment();
     Programmpfad = plat::programFolder();
@@ -151,5 +153,7 @@ int main() {
         });
         std::printf("one tick of the card slide: %.2f us\n", slide);
     }
+
+    FeuerwerkMessen();
     return 0;
 }

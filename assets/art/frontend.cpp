@@ -1,5 +1,4 @@
-// The front end: the main menu with its five spots, the new-game dialog and
-// the plain windows that stand in for windows still to come.
+// The front end: the main menu with its five spots and the new-game dialog.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -255,22 +254,6 @@ void menu2Bild() {
     emit("pic/menu2/hintergrund", c);
 }
 
-void platzhalterBild() {
-    const double w = px(4800), h = px(2880);
-    Canvas c{int(w), int(h)};
-    c.noPen();
-    c.linearBrush(0, 0, 0, h, {{0, rgb(255, 250, 230)}, {1, rgb(255, 232, 196)}});
-    c.rect(0, 0, w, h);
-    for (int i = 0; i < brett::kHotels; ++i) {
-        c.brush(hotelColor(i), 200);
-        c.ellipse(12 + i * (w - 24) / brett::kHotels, h - 22, 12, 12);
-    }
-    c.pen(kGold, 3);
-    c.noBrush();
-    c.roundRect(5, 5, w - 10, h - 10, 14, 14);
-    emit("pic/platzhalter/hintergrund", c);
-}
-
 }  // namespace
 
 ART_MODULE(frontend) {
@@ -278,7 +261,6 @@ ART_MODULE(frontend) {
     pfeil(false);
     pfeil(true);
     menu2Bild();
-    platzhalterBild();
 }
 
 }  // namespace art

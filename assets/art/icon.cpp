@@ -1,12 +1,14 @@
-// The desktop icon: a red car on a ring road, on a disc of the hotels' colours.
+// The program's icon: a red car on a ring road, on a disc of the hotels' colours.
+// Drawn for the desktop and, small, for the about box.
 #include "artgen.h"
 #include "car.h"
 #include "style.h"
 
 namespace art {
+namespace {
 
-ART_MODULE(icon) {
-    Canvas c(128, 128);
+// The icon on a surface of 128 x 128.
+void icon(Canvas& c) {
     c.noPen();
     c.brush(kShadow, 70);
     c.ellipse(6, 8, 120, 120);
@@ -38,7 +40,18 @@ ART_MODULE(icon) {
     c.scale(1.1, 1.1);
     car(c, kCarRed, 24, 40);
     c.restore();
-    emit("icon/lumbo", c);
+}
+
+}  // namespace
+
+ART_MODULE(icon) {
+    Canvas gross(128, 128);
+    icon(gross);
+    emit("icon/lumbo", gross);
+    Canvas klein(32, 32);
+    klein.scale(0.25, 0.25);
+    icon(klein);
+    emit("pic/ueberf/icon", klein);
 }
 
 }  // namespace art

@@ -174,7 +174,10 @@ Form1::Form1() : plat::Form("Form1") {
     // The board's own handlers.
     onLoad = [this] { einrichten(); };
     // Nothing of a game outlives its board.
-    onUnload = [] { HilfeSchliessen(); };
+    onUnload = [] {
+        HilfeSchliessen();
+        EndfensterSchliessen();
+    };
     Midi.onTimer = [this] { musikWeiter(); };
     Picture7.onClick = [] {};
     SSCommand3.onClick = [] { HilfeZeigen(); };

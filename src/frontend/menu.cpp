@@ -7,7 +7,8 @@
 #include "frontend/hilfe.h"
 #include "frontend/intro.h"
 #include "frontend/menu2.h"
-#include "frontend/platzhalter.h"
+#include "frontend/hof.h"
+#include "frontend/ueberf.h"
 #include "platform/system.h"
 
 namespace {

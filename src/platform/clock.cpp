@@ -145,6 +145,7 @@ void Timer::fire() {
     ++s.busy;
     if (handler) handler();
     --s.busy;
+    detail::handOverDrawing();
     if (alive(this, serial)) running_ = false;
     scheduleReal();
 }
@@ -153,7 +154,10 @@ namespace detail {
 
 int busyDepth() { return st().busy; }
 BusyScope::BusyScope() { ++st().busy; }
-BusyScope::~BusyScope() { --st().busy; }
+BusyScope::~BusyScope() {
+    --st().busy;
+    handOverDrawing();
+}
 
 void tidyUpAtTopLevel() {
     if (st().busy == 0) runPendingDestruction();

@@ -149,6 +149,7 @@ PictureBox::PictureBox(Container* parent, std::string name) : Container(parent, 
         }
         if (border_ == 1) sunkenBorder(p, r);
     };
+    w->setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its whole area
     attachWidget(w);
 }
 
@@ -235,7 +236,7 @@ Shape::Shape(Container* parent, std::string name) : Control(parent, std::move(na
             static const Qt::PenStyle dash[] = {Qt::NoPen, Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                 Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
             const Qt::PenStyle ps = borderStyle_ > 0 && borderStyle_ < 7 ? dash[borderStyle_] : Qt::SolidLine;
-            p.strokePath(path, QPen(detail::qcolor(borderColor_), bw, ps));
+            p.strokePath(path, QPen(detail::qcolor(borderColor_), bw, ps, Qt::SquareCap, Qt::MiterJoin));
         }
     };
     attachWidget(w);

@@ -126,6 +126,11 @@ void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hover
     if (img && !texture) {
         if (b.caption.isEmpty()) {
             p.drawImage(r.center() - QPointF(img->width() / 2.0, img->height() / 2.0) + shift, *img);
+        } else if (r.width() >= 2.5 * r.height()) {
+            // On a wide button the picture stands beside the caption.
+            const double left = r.left() + 6;
+            p.drawImage(QPointF(left, r.center().y() - img->height() / 2.0) + shift, *img);
+            text.setLeft(left + img->width() + 2);
         } else {
             const QFontMetricsF fm(detail::qfont(c.font()));
             const double top = std::max(r.top() + 2, r.center().y() - (img->height() + fm.height()) / 2.0);

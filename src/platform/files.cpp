@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "internal.h"
 #include "system.h"
 
 namespace fs = std::filesystem;
@@ -227,11 +228,15 @@ std::string utf8ToCp1252(const std::string& utf8) {
     return out;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& gamePath) {
+std::optional<std::string> readFileBytes(const std::string& gamePath) {
     std::ifstream in(mapPath(gamePath), std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> textLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::string cur;
     bool open = false;  // a line has begun that has no line end yet
@@ -251,7 +256,14 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& gamePat
     return lines;
 }
 
+std::optional<std::vector<std::string>> readTextLines(const std::string& gamePath) {
+    const std::optional<std::string> bytes = readFileBytes(gamePath);
+    if (!bytes) return std::nullopt;
+    return textLines(*bytes);
+}
+
 bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines) {
+    if (detail::writesRefused()) return false;
     const fs::path target = mapPath(gamePath);
     std::string bytes;
     for (const std::string& l : lines) bytes += utf8ToCp1252(l) + "\r\n";

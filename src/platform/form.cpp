@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "core_internal.h"
 #include "internal.h"
@@ -13,11 +17,68 @@
 
 namespace plat {
 
+// What has been drawn on the window: its background with the boxes on it.
+// The pixels are the surface's own, so writing them never copies a picture
+// that a repaint may still hold.
+struct Form::Surface {
+    int w = 0, h = 0;
+    std::vector<QRgb> px;
+    QImage bild() { return QImage(reinterpret_cast<uchar*>(px.data()), w, h, w * 4, QImage::Format_RGB32); }
+
+    // What is drawn but not yet handed to the repaint, gathered in a few
+    // rectangles until the handler that drew it ends: many small boxes handed
+    // over one by one would cost the repaint far more than they cover.
+    std::array<QRect, 8> offen;
+    int anzahl = 0;
+    void vormerken(const QRect& r) {
+        int best = -1;
+        long zuwachs = 0;
+        for (int i = 0; i < anzahl; ++i) {
+            if (offen[i].contains(r)) return;
+            const long z = fläche(offen[i].united(r)) - fläche(offen[i]);
+            if (best < 0 || z < zuwachs) best = i, zuwachs = z;
+        }
+        // Near boxes share a rectangle; a far one takes one of its own while one is free.
+        if (best < 0 || (anzahl < int(offen.size()) && zuwachs > 2 * fläche(r) + 4096)) offen[anzahl++] = r;
+        else offen[best] = offen[best].united(r);
+    }
+    static long fläche(const QRect& r) { return long(r.width()) * r.height(); }
+};
+
+namespace detail {
 namespace {
-void paintForm(const Form& f, QPainter& p, const QRect& r) {
-    p.fillRect(r, detail::qcolor(f.backColor()));
-    const QPointF o = detail::innerOrigin(f);
+// Windows with drawing not yet handed to the repaint.
+std::array<Form*, 8> wartend{};
+int wartendAnzahl = 0;
+}  // namespace
+
+void drawingPending(Form* f) {
+    if (wartendAnzahl == int(wartend.size())) handOverDrawing();
+    wartend[wartendAnzahl++] = f;
+}
+
+void drawingGone(Form* f) {
+    for (int i = 0; i < wartendAnzahl; ++i)
+        if (wartend[i] == f) wartend[i] = nullptr;
+}
+
+void handOverDrawing() {
+    for (int i = 0; i < wartendAnzahl; ++i)
+        if (wartend[i]) wartend[i]->handOverDrawing();
+    wartendAnzahl = 0;
+}
+}  // namespace detail
+
+namespace {
+void paintBackground(const Form& f, QPainter& p, QPointF o) {
     if (!f.picture().isNull()) p.drawImage(o, *f.picture().image());
+}
+
+void paintForm(const Form& f, QPainter& p, const QRect& r, const QImage* drawn) {
+    const QPointF o = detail::innerOrigin(f);
+    if (!drawn || QRectF(o, drawn->size()) != QRectF(r)) p.fillRect(r, detail::qcolor(f.backColor()));
+    if (drawn) p.drawImage(o, *drawn);
+    else paintBackground(f, p, o);
     if (f.borderStyle() == 0) return;
     // A slim frame with a friendly title bar inside the window's area.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -43,7 +104,12 @@ Form::Form(std::string name) : Container(nullptr, std::move(name), Kind::Form) {
     back_ = rgb(255, 250, 236);
     auto* w = new detail::PaintWidget(detail::stageWidget(), this);
     w->setFocusPolicy(Qt::ClickFocus);
-    w->painter = [this, w](QPainter& p) { paintForm(*this, p, w->rect()); };
+    // A window paints every pixel of its area: what lies beneath need not be painted first.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+    w->painter = [this, w](QPainter& p) {
+        const QImage drawn = surface_ ? surface_->bild() : QImage();
+        paintForm(*this, p, w->rect(), surface_ ? &drawn : nullptr);
+    };
     px_[2] = 320;
     px_[3] = 240;
     attachWidget(w);
@@ -52,6 +118,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name), Kind::Form) {
 
 Form::~Form() {
     for (Hold* h : holds_) h->form_ = nullptr;
+    detail::drawingGone(this);
     detail::forgetForm(this);
     detail::removeForm(this);
     if (slot_ && *slot_ == this) *slot_ = nullptr;
@@ -135,6 +202,62 @@ void Hold::giveBack() {
     f->updateEnabled();
 }
 
+void Form::focus() { widget_->setFocus(); }
+
+void Form::setScaleUnits(double twipsPerUnitX, double twipsPerUnitY) {
+    if (twipsPerUnitX > 0) unitX_ = twipsPerUnitX;
+    if (twipsPerUnitY > 0) unitY_ = twipsPerUnitY;
+}
+
+double Form::scaleWidth() const { return px_[2] * unitsPerPixelX(); }
+double Form::scaleHeight() const { return px_[3] * unitsPerPixelY(); }
+
+void Form::box(double x1, double y1, double x2, double y2, Color c) {
+    const int w = int(std::lround(px_[2])), h = int(std::lround(px_[3]));
+    if (w <= 0 || h <= 0) return;
+    if (!surface_ || surface_->w != w || surface_->h != h) {
+        // Made once per size; every box after that only writes pixels.
+        surface_ = std::make_unique<Surface>();
+        surface_->w = w;
+        surface_->h = h;
+        surface_->px.assign(std::size_t(w) * std::size_t(h), detail::qcolor(back_).rgb());
+        QImage bild = surface_->bild();
+        QPainter p(&bild);
+        paintBackground(*this, p, {0, 0});
+    }
+    const double ux = unitsPerPixelX(), uy = unitsPerPixelY();
+    const double fx1 = std::min(x1, x2) / ux, fx2 = std::max(x1, x2) / ux;
+    const double fy1 = std::min(y1, y2) / uy, fy2 = std::max(y1, y2) / uy;
+    // Outside the surface (or too far out to count in pixels) nothing is drawn.
+    if (!(fx2 >= 0 && fy2 >= 0 && fx1 < w && fy1 < h)) return;
+    auto pixel = [](double v, int n) { return int(std::lround(std::clamp(v, 0.0, double(n - 1)))); };
+    const int l = pixel(fx1, w), r = pixel(fx2, w), t = pixel(fy1, h), b = pixel(fy2, h);
+    if (l > r || t > b) return;
+    const QRgb v = qRgb(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
+    for (int y = t; y <= b; ++y) {
+        QRgb* line = surface_->px.data() + std::size_t(y) * std::size_t(w);
+        std::fill(line + l, line + r + 1, v);
+    }
+    const QPointF o = detail::innerOrigin(*this);
+    const QRect bereich(int(o.x()) + l, int(o.y()) + t, r - l + 1, b - t + 1);
+    // Beneath a picture box, which paints all of its area, there is nothing to show now.
+    for (const Control* c : children_)
+        if (c->kind() == Kind::PictureBox && c->visible() && c->widget()->geometry().contains(bereich)) return;
+    if (surface_->anzahl == 0) detail::drawingPending(this);
+    surface_->vormerken(bereich);
+}
+
+void Form::handOverDrawing() {
+    if (!surface_) return;
+    for (int i = 0; i < surface_->anzahl; ++i) widget_->update(surface_->offen[i]);
+    surface_->anzahl = 0;
+}
+
+void Form::cls() {
+    surface_.reset();
+    widget_->update();
+}
+
 void Form::setTopmost(bool on) {
     topmost_ = on;
     detail::restack();
@@ -181,7 +304,7 @@ void Form::unloadNow() {
     detail::scheduleTidy();
 }
 
-double Form::unitsPerPixelX() const { return twipsPerPixelX(); }
-double Form::unitsPerPixelY() const { return twipsPerPixelY(); }
+double Form::unitsPerPixelX() const { return twipsPerPixelX() / unitX_; }
+double Form::unitsPerPixelY() const { return twipsPerPixelY() / unitY_; }
 
 }  // namespace plat

@@ -8,12 +8,16 @@
 
 class QWidget;
 
+namespace plat { class Form; }
+
 namespace plat::detail {
 
 // Set by the test environment: message and input boxes are recorded and
 // answered from a queue instead of being shown.
 bool testMode();
 void setTestMode(bool on);
+// Set by a test: every file write fails as in a read-only folder.
+bool writesRefused();
 
 // The stage widget (created on first use, hidden until stage::show()).
 QWidget* stageWidget();
@@ -36,6 +40,12 @@ std::string mappedFontFamily(const std::string& gameFontName);
 // Objects scheduled for destruction once control is back in the outermost event loop.
 void destroyLater(std::function<void()> destroyer);
 void runPendingDestruction();  // called by the clock/event loop at top level only
+
+// What windows drew with box() is handed to the repaint when the handler that
+// drew it ends (timers and every BusyScope).
+void drawingPending(Form* f);
+void drawingGone(Form* f);
+void handOverDrawing();
 
 // Nesting depth of running handlers and waits; 0 in the outermost event loop.
 // Wrap every game handler the platform calls (clicks, keys, timers) in a BusyScope,

@@ -269,7 +269,8 @@ bool MMControl::isPlaying() const {
 }
 
 std::int64_t MMControl::position() const {
-    if (!impl_ || !impl_->started) return 0;
+    if (!impl_) return -1;  // a closed player is at no end, so nothing restarts over another tune
+    if (!impl_->started) return 0;
     if (impl_->ended) return impl_->length;
     return std::min<std::int64_t>(now() - impl_->start, impl_->length);
 }

@@ -35,7 +35,9 @@ public:
 
     bool isOpen() const;
     bool isPlaying() const;
-    std::int64_t position() const;  // ms since "play", held at the length once ended; 0 when not open
+    // ms since "play", held at the length once ended; -1 when not open, so a
+    // closed player never reads as having come to the end of its piece.
+    std::int64_t position() const;
     std::int64_t length() const;    // ms of the loaded sound; 0 when not open
     // The last command that did something ("open", "play", "close"), for tests.
     const std::string& lastCommand() const { return last_; }

@@ -102,12 +102,13 @@ namespace {
 constexpr std::uint32_t kRndStart = 0x50000;
 std::uint32_t rndState = kRndStart;
 
+}  // namespace
+
 double secondsSinceMidnight() {
     if (clock::isVirtual()) return std::fmod(double(now()) / 1000.0, 86400.0);
     const QTime t = QTime::currentTime();
     return t.msecsSinceStartOfDay() / 1000.0;
 }
-}  // namespace
 
 float Rnd() {
     float v;

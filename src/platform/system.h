@@ -39,6 +39,9 @@ void endProgram();
 float Rnd();
 // Mixes the time of day into the generator's state; never restarts the sequence.
 void Randomize();
+// The clock reading of the time of day: seconds since midnight, with its fraction
+// (on the virtual clock: its milliseconds, modulo a day).
+double secondsSinceMidnight();
 
 // ---- message box, input box, beep -----------------------------------------
 // Modal within the stage; title "Lumbo"; OK only.
@@ -67,6 +70,11 @@ std::vector<std::string> listFiles(const std::string& gameFolder, const std::str
 // Text files in Windows-1252 with CR LF line ends; the strings here are UTF-8.
 // nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::string& gamePath);
+// The bytes of a file as they lie on disk; nullopt when it cannot be read.
+std::optional<std::string> readFileBytes(const std::string& gamePath);
+// The lines of a text file's bytes: CR LF, CR or LF end a line, a last line
+// without an end counts; each converted from Windows-1252 to UTF-8.
+std::vector<std::string> textLines(const std::string& bytes);
 // Written atomically (a new file, then rename). false on failure.
 bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines);
 std::string utf8ToCp1252(const std::string& utf8);  // unmappable characters become '?'

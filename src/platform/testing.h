@@ -16,6 +16,9 @@ namespace plat::testing {
 void setUpTestEnvironment();
 // A new empty data folder ($XDG_DATA_HOME) for the next test.
 std::string freshDataFolder();
+// Writes fail as in a read-only folder, for tests run as root, whom file modes
+// do not stop (until the next fresh data folder).
+void setDataReadOnly(bool on);
 
 // Screen DPI as the game reads it (96 is what the offscreen platform reports).
 void setDpi(int dpi);

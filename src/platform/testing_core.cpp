@@ -23,6 +23,7 @@ std::deque<std::function<void()>> waitingActions;
 std::deque<float> scripted;
 int draws = 0;
 int dpi = 0;
+bool dataReadOnly = false;
 std::string currentDataHome;
 Application* testApplication = nullptr;
 
@@ -38,6 +39,7 @@ namespace detail {
 
 bool testMode() { return inTestMode; }
 void setTestMode(bool on) { inTestMode = on; }
+bool writesRefused() { return dataReadOnly; }
 
 void recordMessage(const std::string& text) { recorded.push_back(text); }
 
@@ -89,8 +91,11 @@ void setUpTestEnvironment() {
     atexit(removeDataHome);
 }
 
+void setDataReadOnly(bool on) { dataReadOnly = on; }
+
 std::string freshDataFolder() {
     removeDataHome();
+    dataReadOnly = false;
     std::string tmpl = (std::filesystem::temp_directory_path() / "lumbo-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return {};
     currentDataHome = tmpl;

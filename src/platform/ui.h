@@ -257,6 +257,21 @@ public:
     // Always-on-top layer of the stage.
     void setTopmost(bool on);
     bool topmost() const { return topmost_; }
+    // Gives the window the keyboard.
+    void focus();
+
+    // The window's own coordinates for its controls and its drawing: twips per
+    // unit across and down (1 and 1, plain twips, unless set).
+    void setScaleUnits(double twipsPerUnitX, double twipsPerUnitY);
+    // The inner width and height in the window's own units.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    // Drawing on the window's background, beneath its controls, in the window's
+    // own units: a filled box with both corners included, and the clear back to
+    // the background. Each repaints only what it covers; what is drawn stays
+    // until it is cleared or the window changes its size.
+    void box(double x1, double y1, double x2, double y2, Color c);
+    void cls();
 
     // The window's shape (pixels of the window); clips drawing and input.
     void setRegion(const Region& r);
@@ -286,6 +301,7 @@ public:
     void setSlot(Form** slot) { slot_ = slot; }
     void runLoad();
     void noteControl(Control* c) { all_.push_back(c); }
+    void handOverDrawing();  // what box() drew goes to the repaint
     void forgetControl(Control* c);
 
 private:
@@ -303,6 +319,9 @@ private:
     std::vector<class Hold*> holds_;
     friend class Hold;
     void updateEnabled();
+    double unitX_ = 1, unitY_ = 1;
+    struct Surface;
+    std::unique_ptr<Surface> surface_;
     Form** slot_ = nullptr;
     std::vector<Timer*> timers_;
     std::vector<Control*> all_;  // creation order

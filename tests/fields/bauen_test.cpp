@@ -106,13 +106,13 @@ TEST_F(BauenTest, ABuildingTheCashCannotPayEndsInBankruptcy) {
     EXPECT_EQ(Verlierer, "Spieler");
     ASSERT_TRUE(plat::isLoaded<Verloren>());
     EXPECT_TRUE(plat::the<Verloren>().isShown());
-    EXPECT_EQ(plat::the<Verloren>().Titel.caption(), "Sie haben Verloren!");
+    EXPECT_EQ(plat::the<Verloren>().Label1.caption(), "Sie haben Verloren!");
     EXPECT_TRUE(brett().Fertig.enabled());
     EXPECT_FALSE(brett().enabled()) << "the loss screen holds the board";
     EXPECT_TRUE(laufen([] { return assistentSagte() == "Sie konnten nicht einmal die Summe von 3500 Bezahlen!"; }));
     // "Weiter" ends the game.
     plat::the<Menu>();
-    click(plat::the<Verloren>().Schliessen);
+    click(plat::the<Verloren>().SSCommand3);
     EXPECT_FALSE(plat::isLoaded<Form1>());
     EXPECT_FALSE(plat::isLoaded<Verloren>());
     EXPECT_EQ(GeldSpieler, 12000) << "the game state is reset";

@@ -11,7 +11,7 @@
 #include "fields/dienste.h"
 #include "fields/geldfeld.h"
 #include "fields/karten.h"
-#include "frontend/platzhalter.h"
+#include "frontend/verloren.h"
 
 class FelderTest : public SpielTest {
 protected:

@@ -9,7 +9,8 @@
 #include "core/spielstand.h"
 #include "support/fixture.h"
 #include "frontend/menu2.h"
-#include "frontend/platzhalter.h"
+#include "frontend/hof.h"
+#include "frontend/ueberf.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -136,7 +137,7 @@ TEST_F(Hauptmenue, SpotsOpenTheirWindows) {
     EXPECT_TRUE(plat::isLoaded<frmHilfe>() && plat::the<frmHilfe>().isShown());
     plat::testing::click(m.Über);
     EXPECT_TRUE(plat::isLoaded<Überf>() && plat::the<Überf>().isShown());
-    plat::testing::click(plat::the<Überf>().Schliessen);
+    plat::testing::click(plat::the<Überf>().OK);
     EXPECT_FALSE(plat::isLoaded<Überf>());
 }
 

@@ -95,10 +95,9 @@ TEST_F(MediaTest, MissingFileOrUnknownCommandPlaysNothing) {
     for (const char* c : {"open", "play", "sprung", "stop", "close"}) m.command(c);
     EXPECT_FALSE(m.isOpen());
     EXPECT_FALSE(m.isPlaying());
-    EXPECT_EQ(m.position(), 0);
     EXPECT_EQ(m.length(), 0);
-    // A closed player reads as at its end, as the music rotation expects.
-    EXPECT_EQ(m.position(), m.length());
+    // A player that is not open never reads as at the end of a piece.
+    EXPECT_NE(m.position(), m.length());
 }
 
 TEST_F(MediaTest, PositionRunsOnTheGameClockAndHoldsAtTheEnd) {
@@ -122,6 +121,7 @@ TEST_F(MediaTest, PositionRunsOnTheGameClockAndHoldsAtTheEnd) {
     m.command("open");
     EXPECT_EQ(m.position(), 1000);
     m.command("close");
+    EXPECT_NE(m.position(), m.length());  // closed, it is at no end, however it was closed
     m.command("open");
     m.command("play");
     plat::clock::advance(100);

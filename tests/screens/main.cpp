@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::function<bool(const std::string&)>> bilder = {{"resources", kontaktbogen}};
     weitereBildschirme(bilder);
     felderBildschirme(bilder);
+    endeBildschirme(bilder);
     bool ok = true;
     for (auto& [name, machen] : bilder) {
         bool gewuenscht = argc == 2;

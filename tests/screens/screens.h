@@ -12,3 +12,5 @@ void felderBildschirme(std::map<std::string, std::function<bool(const std::strin
 void allesSchliessen();
 // The program as a player starts it, up to the board of a new game with three computers.
 void neuesSpiel();
+// Adds the screenshots of the end of a game and the framing windows (screens_ende.cpp).
+void endeBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder);

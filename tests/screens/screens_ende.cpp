@@ -1,0 +1,124 @@
+// Screenshots of the end of a game and of the windows around it.
+#include "screens.h"
+
+#include "core/kern.h"
+#include "frontend/front.h"
+#include "frontend/gewinn.h"
+#include "frontend/hilfe.h"
+#include "frontend/hof.h"
+#include "frontend/intro.h"
+#include "frontend/menu.h"
+#include "frontend/menu2.h"
+#include "frontend/ueberf.h"
+#include "frontend/verloren.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace {
+
+void allesSchliessen() {
+    for (int runde = 0; runde < 3; ++runde)
+        for (plat::Form* f : plat::loadedForms()) f->unloadNow();
+    plat::clock::advance(50);
+    SpielZuruecksetzen();
+}
+
+// The menu as after start-up, and a game on the board against three computers.
+void zumMenu() {
+    plat::the<Intro>().show();
+    plat::clock::advance(9600);
+}
+
+void neuesSpiel() {
+    zumMenu();
+    Menu2& d = plat::the<Menu2>();
+    d.show();
+    d.Text1.setText("Anna");
+    d.Text2.setText("Anni");
+    d.List1.setListIndex(0);
+    d.List2.setListIndex(2);
+    plat::testing::click(d.Command2);
+    plat::clock::advance(20000);
+}
+
+// A list of the best with a few entries.
+void liste() {
+    plat::writeTextLines(Programmpfad + "\\besten.sav",
+                         {"Berta", " 98412 ", "Carl", " 71205 ", "Dora", " 64003 ", "Emil", " 52817 ", "Frieda",
+                          " 40116 ", "Gustav", " 23009 "});
+}
+
+bool verloren(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    VerlorenLaden();
+    VerlorenZeigen("Der Computer 2 hat Verloren!", true);
+    plat::clock::advance(300);
+    return plat::testing::grabStage(pfad);
+}
+
+// The last computer is out: the win screen some seconds into its fireworks.
+bool gewinn(const std::string& pfad, bool nurFeuerwerk) {
+    allesSchliessen();
+    neuesSpiel();
+    liste();
+    BesitzerPresi = "player1";
+    GebautPresih = GebautPresi1 = "true";
+    BesitzerTaj = "player1";
+    GebautTajh = "true";
+    GeldSpieler = 23450;
+    Schwierigkeit = 2;
+    SpielerRunden = 6;
+    CharakterBild = LadeResBild(146, "Charakter");
+    GegnerUebrig = 0;
+    LetzterGegnerBankrott = true;
+    Verlierer = "3";
+    VerlorenLaden();
+    VerlorenZeigen("Der Computer 3 hat Verloren!", true);
+    plat::testing::click(plat::the<Verloren>().SSCommand3);
+    if (nurFeuerwerk) plat::testing::click(plat::the<Gewinn>().SSCommand2);
+    plat::clock::advance(nurFeuerwerk ? 2600 : 1850);
+    return plat::testing::grabStage(pfad);
+}
+
+bool hof(const std::string& pfad) {
+    allesSchliessen();
+    zumMenu();
+    liste();
+    plat::the<HoF>().show();
+    return plat::testing::grabStage(pfad);
+}
+
+bool hilfe(const std::string& pfad, int dpi) {
+    allesSchliessen();
+    plat::testing::setDpi(dpi);
+    zumMenu();
+    plat::testing::click(plat::the<Menu>().Hilfe);
+    plat::clock::advance(200);
+    const bool ok = plat::testing::grabStage(pfad);
+    allesSchliessen();
+    plat::testing::setDpi(96);
+    return ok;
+}
+
+bool ueber(const std::string& pfad, bool dank) {
+    allesSchliessen();
+    zumMenu();
+    plat::testing::click(plat::the<Menu>().Über);
+    plat::clock::advance(3000);
+    if (dank) plat::testing::click(plat::the<Überf>().Command1);
+    return plat::testing::grabStage(pfad);
+}
+
+}  // namespace
+
+void endeBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
+    bilder["10-lost"] = verloren;
+    bilder["11-won"] = [](const std::string& p) { return gewinn(p, false); };
+    bilder["12-won-fireworks"] = [](const std::string& p) { return gewinn(p, true); };
+    bilder["13-best"] = hof;
+    bilder["14-help"] = [](const std::string& p) { return hilfe(p, 96); };
+    bilder["15-help-120dpi"] = [](const std::string& p) { return hilfe(p, 120); };
+    bilder["16-about"] = [](const std::string& p) { return ueber(p, false); };
+    bilder["17-credits"] = [](const std::string& p) { return ueber(p, true); };
+}
