@@ -8,7 +8,6 @@
 #include "frontend/hof.h"
 #include "frontend/intro.h"
 #include "frontend/menu.h"
-#include "frontend/menu2.h"
 #include "frontend/ueberf.h"
 #include "frontend/verloren.h"
 #include "platform/system.h"
@@ -16,28 +15,15 @@
 
 namespace {
 
-void allesSchliessen() {
-    for (int runde = 0; runde < 3; ++runde)
-        for (plat::Form* f : plat::loadedForms()) f->unloadNow();
-    plat::clock::advance(50);
-    SpielZuruecksetzen();
-}
-
-// The menu as after start-up, and a game on the board against three computers.
+// The menu as after start-up.
 void zumMenu() {
     plat::the<Intro>().show();
     plat::clock::advance(9600);
 }
 
-void neuesSpiel() {
-    zumMenu();
-    Menu2& d = plat::the<Menu2>();
-    d.show();
-    d.Text1.setText("Anna");
-    d.Text2.setText("Anni");
-    d.List1.setListIndex(0);
-    d.List2.setListIndex(2);
-    plat::testing::click(d.Command2);
+// A game on the board, the assistant's greeting over.
+void spiel() {
+    neuesSpiel();
     plat::clock::advance(20000);
 }
 
@@ -50,7 +36,7 @@ void liste() {
 
 bool verloren(const std::string& pfad) {
     allesSchliessen();
-    neuesSpiel();
+    spiel();
     VerlorenLaden();
     VerlorenZeigen("Der Computer 2 hat Verloren!", true);
     plat::clock::advance(300);
@@ -60,7 +46,7 @@ bool verloren(const std::string& pfad) {
 // The last computer is out: the win screen some seconds into its fireworks.
 bool gewinn(const std::string& pfad, bool nurFeuerwerk) {
     allesSchliessen();
-    neuesSpiel();
+    spiel();
     liste();
     BesitzerPresi = "player1";
     GebautPresih = GebautPresi1 = "true";
