@@ -221,13 +221,15 @@ void TextBox::repaint() {
 
 // A multi-line box holds its lines with CR LF between them, as the game writes them.
 std::string TextBox::text() const {
-    if (multiLine_) return static_cast<QPlainTextEdit*>(widget_)->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+    if (multiLine_)
+        return static_cast<QPlainTextEdit*>(widget_)->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
     return static_cast<QLineEdit*>(widget_)->text().toStdString();
 }
 
 void TextBox::setText(const std::string& t) {
     QString q = QString::fromStdString(t);
-    if (multiLine_) static_cast<QPlainTextEdit*>(widget_)->setPlainText(q.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (multiLine_)
+        static_cast<QPlainTextEdit*>(widget_)->setPlainText(q.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else static_cast<QLineEdit*>(widget_)->setText(q);
 }
 

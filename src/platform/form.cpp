@@ -228,7 +228,7 @@ void Form::box(double x1, double y1, double x2, double y2, Color c) {
     const double ux = unitsPerPixelX(), uy = unitsPerPixelY();
     const double fx1 = std::min(x1, x2) / ux, fx2 = std::max(x1, x2) / ux;
     const double fy1 = std::min(y1, y2) / uy, fy2 = std::max(y1, y2) / uy;
-    // Outside the surface (or too far out to count in pixels) nothing is drawn.
+    // Nothing of a box outside the window is drawn.
     if (!(fx2 >= 0 && fy2 >= 0 && fx1 < w && fy1 < h)) return;
     auto pixel = [](double v, int n) { return int(std::lround(std::clamp(v, 0.0, double(n - 1)))); };
     const int l = pixel(fx1, w), r = pixel(fx2, w), t = pixel(fy1, h), b = pixel(fy2, h);
