@@ -9,9 +9,7 @@ namespace art {
 namespace {
 
 // Warm paper in a wooden frame with a row of the hotels' colours at the foot.
-void dialogPapier(const char* name, int twW, int twH) {
-    const double w = std::round(px(twW)), h = std::round(px(twH));
-    Canvas c{int(w), int(h)};
+void papier(Canvas& c, double w, double h) {
     c.noPen();
     c.linearBrush(0, 0, 0, h, {{0, rgb(255, 249, 232)}, {1, rgb(250, 230, 196)}});
     c.rect(0, 0, w, h);
@@ -27,7 +25,41 @@ void dialogPapier(const char* name, int twW, int twH) {
     c.roundRect(2, 2, w - 4, h - 4, 9, 9);
     c.pen(lighter(kWood, 0.55), 1.2);
     c.roundRect(6.5, 6.5, w - 13, h - 13, 6, 6);
+}
+
+void dialogPapier(const char* name, int twW, int twH) {
+    const double w = std::round(px(twW)), h = std::round(px(twH));
+    Canvas c{int(w), int(h)};
+    papier(c, w, h);
     emit(std::string("pic/felder/") + name, c);
+}
+
+// The payment dialog's strip: the paper, and a night sky behind the nights die.
+void bezahlen() {
+    const double w = std::round(px(7476)), h = std::round(px(1620));
+    Canvas c{int(w), int(h)};
+    papier(c, w, h);
+    const double x = px(5840), y = px(700), nw = px(1516), nh = px(852);
+    c.noPen();
+    c.brush(kShadow, 50);
+    c.roundRect(x + 2, y + 2, nw, nh, 10, 10);
+    c.pen(darker(kWood, 0.3), 1.5);
+    c.linearBrush(0, y, 0, y + nh, {{0, rgb(24, 30, 82)}, {1, rgb(70, 60, 130)}});
+    c.roundRect(x, y, nw, nh, 10, 10);
+    c.noPen();
+    const std::pair<double, double> sterne[] = {{0.07, 0.22}, {0.16, 0.7}, {0.86, 0.18}, {0.93, 0.62},
+                                                {0.79, 0.86}, {0.24, 0.42}, {0.1, 0.88}, {0.9, 0.4}};
+    for (auto [sx, sy] : sterne) {
+        c.brush(rgb(255, 244, 190), 220);
+        c.ellipse(x + sx * nw - 1.3, y + sy * nh - 1.3, 2.6, 2.6);
+    }
+    // a crescent moon in the upper left corner of the sky
+    const double mx = x + 15, my = y + 14;
+    c.brush(rgb(255, 236, 150));
+    c.ellipse(mx - 8, my - 8, 16, 16);
+    c.brush(rgb(28, 34, 88));
+    c.ellipse(mx - 4, my - 10, 16, 16);
+    emit("pic/felder/bezahlen", c);
 }
 
 void muenzen() {
@@ -184,6 +216,7 @@ ART_MODULE(felder) {
     dialogPapier("geldfeld", 4332, 1860);
     dialogPapier("baufeld", 5952, 2760);
     dialogPapier("bauphase", 5856, 3444);
+    bezahlen();
     muenzen();
     schild();
     baustelle();
