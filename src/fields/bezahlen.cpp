@@ -1,5 +1,7 @@
 #include "fields/bezahlen.h"
 
+#include <cmath>
+
 #include "fields/dienste.h"
 #include "fields/miete.h"
 #include "platform/system.h"
@@ -89,7 +91,8 @@ void Bezahlen::karteUmschalten() {
 }
 
 void Bezahlen::hoeheTick() {
-    const double h = height() + (Zuklappen ? -kSchritt : kSchritt);
+    // Whole twips, so the window stops exactly where it should.
+    const double h = std::round(height()) + (Zuklappen ? -kSchritt : kSchritt);
     setHeight(h);
     if (!Zuklappen) {
         if (KleineSchrift ? h > kOffen96 : h >= kOffen120) Timer2.setEnabled(false);

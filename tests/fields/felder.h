@@ -49,4 +49,14 @@ protected:
         const katalog::HotelDaten& d = katalog::kHotelTabelle[h];
         for (int z = d.erstes; z < d.erstes + stehen; ++z) GebautFlag[z] = "true";
     }
+    // An entrance of that owner ("Spieler", "c1" ..) on a place.
+    static void eingang(int platz, const char* besitzer) {
+        EingangBelegt[platz] = true;
+        EingangBesitzer[platz] = besitzer;
+    }
+    // The loss screen: open and shown, its loser line, its laugh button, "Weiter".
+    static bool verlorenOffen() { return plat::loaded<Verloren>() && plat::the<Verloren>().isShown(); }
+    static std::string verlorenZeile() { return plat::the<Verloren>().Titel.caption(); }
+    static bool auslachenSichtbar() { return plat::the<Verloren>().SSCommand1.visible(); }
+    static void verlorenWeiter() { plat::testing::click(plat::the<Verloren>().Schliessen); }
 };
