@@ -154,6 +154,32 @@ int main() {
         std::printf("one tick of the card slide: %.2f us\n", slide);
     }
 
+    // ---- one tick of the payment dialog's growth and of its nights die ----
+    {
+        plat::unload<Karten>();
+        EingangBelegt[7] = true;
+        EingangBesitzer[7] = "c1";
+        GebautFlag[katalog::Zeile("royh")] = "true";
+        PositionR = 11;
+        SpielerMietePruefen("r");
+        plat::Form* d = nullptr;
+        for (plat::Form* w : plat::loadedForms())
+            if (w->name() == "Bezahlen") d = w;
+        if (d) {
+            plat::Timer& wachsen = *d->findTimer("Timer2");
+            const double us = jeAufruf(20000, [&] {
+                if (!wachsen.enabled()) {
+                    d->setHeight(1620);
+                    wachsen.setEnabled(true);
+                }
+                wachsen.onTimer();
+            });
+            std::printf("one tick of the payment dialog's growth: %.2f us\n", us);
+            plat::Timer& wuerfel = *d->findTimer("Timer1");
+            std::printf("one tick of the nights die: %.2f us\n", jeAufruf(20000, [&] { wuerfel.onTimer(); }));
+        }
+    }
+
     FeuerwerkMessen();
     return 0;
 }

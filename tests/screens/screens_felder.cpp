@@ -75,6 +75,43 @@ bool bauenBild(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// The human stops at computer 1's Royal entrance: the payment dialog.
+plat::Form* bezahlenOeffnen() {
+    spiel();
+    BesitzerRoy = "c1";
+    plat::the<Form1>().besitzerLabel[brett::Royal]->setCaption("Computer 1");
+    EingangBelegt[7] = true;
+    EingangBesitzer[7] = "c1";
+    plat::the<Form1>().eingangsplatz[7]->setVisible(true);
+    PositionR = 11;
+    SpielerMietePruefen("r");
+    for (plat::Form* f : plat::loadedForms())
+        if (f->name() == "Bezahlen") return f;
+    return nullptr;
+}
+
+// Growing towards the card while the nights die rolls.
+bool bezahlenWaechstBild(const std::string& pfad) {
+    plat::Form* d = bezahlenOeffnen();
+    if (!d) return false;
+    plat::testing::click(*d->find("würfeln"));
+    plat::clock::advance(16 * 12);
+    return plat::testing::grabStage(pfad);
+}
+
+// Grown, with the card in view and the nights cast.
+bool bezahlenBild(const std::string& pfad) {
+    plat::Form* d = bezahlenOeffnen();
+    if (!d) return false;
+    plat::clock::advance(1000);
+    plat::testing::click(*d->find("würfeln"));
+    plat::testing::scriptRnd({0.4f});
+    plat::clock::advance(100);
+    plat::testing::click(*d->find("würfeln"));
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
 }  // namespace
 
 void felderBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
@@ -83,4 +120,6 @@ void felderBildschirme(std::map<std::string, std::function<bool(const std::strin
     bilder["f3-free-building"] = bauphaseBild;
     bilder["f4-cards"] = kartenBild;
     bilder["f5-growing"] = bauenBild;
+    bilder["f6-payment-growing"] = bezahlenWaechstBild;
+    bilder["f7-payment"] = bezahlenBild;
 }
