@@ -45,6 +45,7 @@ Bezahlen::Bezahlen() : plat::Form("Bezahlen") {
     Würfel.move(6360, 960, 492, 492);
     Würfel.setBorderStyle(0);
     Würfel.setBackColor(plat::rgb(0, 0, 0));
+    Würfel.setPicture(plat::Picture::fromAsset("board/diebox"));  // until the first face
     Image2.move(0, 0, 612, 492);
     Image2.setBorderStyle(0);
     Image2.setVisible(false);
