@@ -6,6 +6,7 @@
 
 #include "core/zug.h"
 #include "felder.h"
+#include "frontend/gewinn.h"
 #include "frontend/menu.h"
 
 namespace {
@@ -129,8 +130,13 @@ TEST_F(BankrottTest, OnlyAComputerInPlayCountsDownAndTheLastOneEndsTheGame) {
         EXPECT_EQ(verlorenZeile(), s.zeile);
         EXPECT_TRUE(laufen([&] { return assistentSagte() == s.text; })) << s.text;
         verlorenWeiter();
-        EXPECT_TRUE(brett().enabled()) << s.wer;
+        if (s.letzter) break;
+        EXPECT_TRUE(brett().enabled()) << s.wer << ": the game goes on";
     }
+    // The last one's "Weiter" leads to the win screen, which holds the board.
+    ASSERT_TRUE(plat::loaded<Gewinn>());
+    EXPECT_TRUE(plat::the<Gewinn>().isShown());
+    EXPECT_FALSE(brett().enabled());
     EXPECT_EQ(AutoSpielerG, "quabex");
     EXPECT_EQ(AutoSpielerB, "quabex");
     EXPECT_EQ(AutoSpielerR, "") << "the human's car is nobody's to take";

@@ -267,7 +267,10 @@ TEST_F(BezahlenTest, TheSadTuneStartsOnlyWhenTheBoardMusicHasEnded) {
     EXPECT_FALSE(TraurigeMusik);
     plat::unload<Bezahlen>();
 
-    musik.command("close");  // the piece has ended
+    // The piece comes to its end before the music timer looks again.
+    brett().Midi.setEnabled(false);
+    plat::clock::advance(musik.length() - musik.position() + 1);
+    ASSERT_EQ(musik.position(), musik.length());
     SpielerMietePruefen("r");
     EXPECT_EQ(musik.fileName(), Programmpfad + "\\sound\\traurig.mid");
     EXPECT_EQ(musik.lastCommand(), "play");

@@ -56,7 +56,7 @@ protected:
     }
     // The loss screen: open and shown, its loser line, its laugh button, "Weiter".
     static bool verlorenOffen() { return plat::loaded<Verloren>() && plat::the<Verloren>().isShown(); }
-    static std::string verlorenZeile() { return plat::the<Verloren>().Titel.caption(); }
+    static std::string verlorenZeile() { return plat::the<Verloren>().Label1.caption(); }
     static bool auslachenSichtbar() { return plat::the<Verloren>().SSCommand1.visible(); }
-    static void verlorenWeiter() { plat::testing::click(plat::the<Verloren>().Schliessen); }
+    static void verlorenWeiter() { plat::testing::click(plat::the<Verloren>().SSCommand3); }
 };
