@@ -217,6 +217,7 @@ ART_MODULE(felder) {
     dialogPapier("baufeld", 5952, 2760);
     dialogPapier("bauphase", 5856, 3444);
     bezahlen();
+    dialogPapier("eingang", 6360, 3900);
     muenzen();
     schild();
     baustelle();

@@ -161,8 +161,9 @@ void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoVerweise& a
     while (!BezahlenFertig && BrettNochOffen(f))
         plat::waitUntil([f] { return BezahlenFertig || !BrettNochOffen(f); }, 60000);
     if (!BrettNochOffen(f) || Verlierer == "Spieler") return;
-    // The turn can be ended only now that the field has its say.
-    f->Fertig.setEnabled(true);
+    // The turn can be ended only now that the field has its say (and no
+    // entrance placement holds it).
+    if (!EingangArmiert()) f->Fertig.setEnabled(true);
     if (a.FeldArt == "e") EingangKostenlos = true;
     FeldDialogZeigen(a.FeldArt);
 }

@@ -2,12 +2,14 @@
 // its rising notes, and the money display.
 #include "core/geld.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
 #include "core/form1.h"
 #include "core/spielstand.h"
+#include "fields/dienste.h"
 
 namespace {
 
@@ -176,6 +178,8 @@ void ZeigeGeld() {
     for (int i = 0; i < kNoten; ++i) f->notenKnopf[i]->setCaption(ScheinText(Anzahl(i)));
 }
 
+int OffenerRest() { return std::max(0, Zahl(RestBetrag)); }
+
 void ZeigeRestBetrag() {
     Form1* f = plat::loaded<Form1>();
     if (!f) return;
@@ -183,7 +187,8 @@ void ZeigeRestBetrag() {
         f->Label1.setCaption("Sie müssen noch " + RestBetrag + " DM Bezahlen!");
     } else {
         f->Label1.setCaption("Alles klar!");
-        f->Fertig.setEnabled(true);
+        // An armed entrance placement holds Fertig until its drop.
+        if (!EingangArmiert()) f->Fertig.setEnabled(true);
     }
 }
 

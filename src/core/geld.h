@@ -13,6 +13,9 @@ void GeldBuchen(int& betrag, bool einnehmen);
 int* ScheinAnzahl(const std::string& wert);
 // Shows the human's cash and note counts on the board.
 void ZeigeGeld();
+// What is still to be paid of a plot note by note (RestBetrag); above 0
+// while that payment is pending.
+int OffenerRest();
 // The status line of a running note payment, or its end ("Alles klar!").
 void ZeigeRestBetrag();
 // The note boxes, their count buttons, the rising note and the hover borders.

@@ -46,6 +46,8 @@ constexpr std::array<BauErgebnis, 6> kBauErgebnis = {{
 
 // The building die has shown a face since it was started: only then may it stop.
 bool bauWuerfelHatGesicht = false;
+// A press of Fertig has handed the turn to a computer whose move has not ended.
+bool computerZug = false;
 
 int Zieh(int n) { return static_cast<int>(plat::Rnd() * n); }
 
@@ -126,11 +128,15 @@ void FertigKlick(Form1& f) {
     f.Label1.setCaption("Der Computer würfelt und fährt.");
     f.Timer1.setEnabled(true);
     KiZug = 1;
+    computerZug = true;
     f.Fertig.setEnabled(false);
 }
 
 // One computer's whole move, or the skip of those not in play.
 void ComputerZug(Form1* f) {
+    struct Ende {
+        ~Ende() { computerZug = false; }
+    } ende;
     f->Timer4.setEnabled(false);
     StoppGeplant = 0;
     f->Timer1.setEnabled(false);
@@ -147,6 +153,7 @@ void ComputerZug(Form1* f) {
         if (!BrettNochOffen(f)) return;
         break;
     }
+    computerZug = false;
     f->Fertig.setEnabled(true);
     f->Timer4.setEnabled(false);
     for (int k = AmZug + 1; k <= 3; ++k)
@@ -171,7 +178,12 @@ bool ComputerImSpiel(int nummer) {
     return b && Auto(b).AutoSpieler == "c" + std::to_string(nummer);
 }
 
+bool ComputerZugLaeuft() { return computerZug; }
+
+bool BauwuerfelArmiert() { return WuerfelModus == "s"; }
+
 void verbindeWuerfel(Form1& f) {
+    computerZug = false;  // a new board: no move of the last game runs on
     f.WüButton.onClick = [&f] {
         if (!f.WüButton.enabled()) return;
         if (WuerfelModus == "s") Bauwuerfel(f);

@@ -10,5 +10,11 @@ char ComputerAuto(int nummer);
 // Computer 1..3 is still in play.
 bool ComputerImSpiel(int nummer);
 
+// From a press of Fertig until that computer's move has ended: meanwhile
+// nothing may enable Fertig, buy entrances or move a car by hand.
+bool ComputerZugLaeuft();
+// The building die is armed on the die button (until it has stopped).
+bool BauwuerfelArmiert();
+
 // Handlers of WüButton, Fertig, Timer1, Timer2 and Timer4.
 void verbindeWuerfel(Form1& f);

@@ -69,7 +69,7 @@ void StarteBauAnimation(const std::string& wer) {
     BauBild->setHeight(0);
     BauBild->setVisible(true);
     f->BauTimer.setEnabled(true);
-    if (wer != "comp") f->Fertig.setEnabled(true);
+    if (wer != "comp" && !EingangArmiert()) f->Fertig.setEnabled(true);
 }
 
 void SpielerBaut() {
@@ -101,7 +101,7 @@ void SpielerBaut() {
             StarteBauAnimation("");
         }
     }
-    if (plat::loaded<Form1>() == f) f->Fertig.setEnabled(true);
+    if (plat::loaded<Form1>() == f && !EingangArmiert()) f->Fertig.setEnabled(true);
 }
 
 void verbindeBauen(Form1& f) {

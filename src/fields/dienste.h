@@ -30,6 +30,8 @@ void EingangPlatzieren(const std::string& schluessel);
 void EingangsplatzZeigen(int nummer);
 // Redraws the entrance places and counts them; ends an armed placement.
 void EingaengeAuffrischen(bool vomSpieler);
+// The human's entrance placement is armed (the token can be dragged).
+bool EingangArmiert();
 
 // ---- plots ----
 // The moving computer takes an unbuilt plot by forced sale: the price, the
