@@ -9,6 +9,7 @@
 #include "fields/baufeld.h"
 #include "fields/bauphase.h"
 #include "fields/dienste.h"
+#include "fields/eingang.h"
 #include "fields/geldfeld.h"
 #include "fields/karten.h"
 #include "frontend/verloren.h"
