@@ -180,6 +180,21 @@ int main() {
         }
     }
 
+    // ---- the entrance token over a place, the arrow's blink, the redraw ----
+    {
+        plat::Image& platz = *f.eingangsplatz[33];
+        const double hover = jeAufruf(2000, [&] {
+            platz.onDragOver(f.Imagee, 0, 0, plat::DragEnter);
+            platz.onDragOver(f.Imagee, 0, 0, plat::DragLeave);
+        });
+        std::printf("the token entering and leaving a place: %.2f us\n", hover);
+        const double pfeil = jeAufruf(20000, [&] { f.pfeilTimer.onTimer(); });
+        std::printf("one tick of the entrance arrow: %.2f us\n", pfeil);
+        for (int n = 2; n <= 52; n += 3) EingangBelegt[n] = true;
+        const double neu = jeAufruf(2000, [] { EingaengeAuffrischen(false); });
+        std::printf("redraw and count of the entrance places: %.2f us\n", neu);
+    }
+
     FeuerwerkMessen();
     return 0;
 }

@@ -112,6 +112,50 @@ bool bezahlenBild(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// Entrances of the human and the computers at several hotels.
+void eingaengeStellen() {
+    const std::pair<int, const char*> stehen[] = {{3, "Spieler"}, {9, "Spieler"}, {38, "Spieler"}, {48, "Spieler"},
+                                                  {22, "c2"},      {29, "c1"},      {14, "c3"},     {41, "c1"}};
+    for (const auto& [n, wer] : stehen) {
+        EingangBelegt[n] = true;
+        EingangBesitzer[n] = wer;
+    }
+    EingaengeAuffrischen(false);
+}
+
+bool eingangBild(const std::string& pfad) {
+    Form1& f = spiel();
+    EingangGekauft.fill(false);
+    plat::testing::click(f.Command1);
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
+// Royal's places offered, the arrow up, the token held over place 8.
+bool platzierenBild(const std::string& pfad) {
+    Form1& f = spiel();
+    eingaengeStellen();
+    EingangKostenlos = true;
+    FeldDialogZeigen("e");
+    for (plat::Form* d : plat::loadedForms())
+        if (d->name() == "eingang") plat::testing::click(*d->find("SSCommand1"));
+    plat::clock::advance(600);
+    plat::Image& ziel = *f.eingangsplatz[8];
+    plat::testing::mouseDown(f.Imagee, f.Imagee.width() / 2, f.Imagee.height() / 2);
+    plat::testing::mouseMove(ziel, ziel.width() / 2, ziel.height() / 2);
+    const bool gut = plat::testing::grabStage(pfad);
+    plat::testing::mouseUp(f.Picture1, 100, 100);
+    return gut;
+}
+
+bool eingaengeBild(const std::string& pfad) {
+    Form1& f = spiel();
+    eingaengeStellen();
+    f.Label1.setCaption("Ok! Eingang gebaut.");
+    plat::clock::advance(100);
+    return plat::testing::grabStage(pfad);
+}
+
 }  // namespace
 
 void felderBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
@@ -122,4 +166,7 @@ void felderBildschirme(std::map<std::string, std::function<bool(const std::strin
     bilder["f5-growing"] = bauenBild;
     bilder["f6-payment-growing"] = bezahlenWaechstBild;
     bilder["f7-payment"] = bezahlenBild;
+    bilder["f8-entrance-dialog"] = eingangBild;
+    bilder["f9-entrance-placing"] = platzierenBild;
+    bilder["f10-entrances"] = eingaengeBild;
 }
