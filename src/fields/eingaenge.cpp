@@ -32,10 +32,14 @@ void Bild(plat::Image& platz, int id, const char* typ) { platz.setPicture(LadeRe
 // The cash no longer covers the entrance and the rest of a plot: nothing is
 // placed or charged, the placement ends, and this lap's purchase is given back.
 void Fehlbetrag(Form1& f) {
+    bool zurueck = false;
     for (int h = 0; h < brett::kHotels; ++h)
-        if (platzierung.armiert[h] && !platzierung.kostenlos[h]) EingangGekauft[h] = false;
+        if (platzierung.armiert[h] && !platzierung.kostenlos[h]) {
+            EingangGekauft[h] = false;
+            zurueck = true;
+        }
     EingaengeAuffrischen(true);
-    EingangKnopfSetzen(EingangKaufbar());
+    if (zurueck) EingangKnopfSetzen(EingangKaufbar());
     const std::string text = "Sie haben nicht genug Geld für den Eingang!";
     f.Label1.setCaption(text);
     AssistentSagt(text, 0);
