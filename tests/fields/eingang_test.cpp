@@ -16,14 +16,14 @@ constexpr const char* kZuWenig = "Sie haben nicht genug Geld für den Eingang!";
 class EingangTest : public FelderTest {
 protected:
     static plat::Image& platz(int n) { return *brett().eingangsplatz[n]; }
-    static eingang* dialog() { return plat::loaded<eingang>(); }
+    static ::eingang* dialog() { return plat::loaded<::eingang>(); }
     // "Eingänge Kaufen" on the board: the dialog, if it opened.
-    static eingang* kaufen() {
+    static ::eingang* kaufen() {
         click(brett().Command1);
         return dialog();
     }
     static plat::SSCommand& knopf(brett::Hotel h) {
-        eingang* d = dialog();
+        ::eingang* d = dialog();
         if (!d) ADD_FAILURE() << "no dialog";
         for (plat::SSCommand* k : d->knoepfe)
             if (k->caption() == katalog::kHotelTabelle[h].name) return *k;
@@ -61,8 +61,7 @@ protected:
     }
     // An entrance of a computer, as its placement leaves the board.
     static void computerStellt(int n, const char* wer) {
-        EingangBelegt[n] = true;
-        EingangBesitzer[n] = wer;
+        eingang(n, wer);
         EingaengeAuffrischen(false);
     }
     static bool hervorgehoben() { return brett().Command1.font3D() == 2; }
@@ -77,7 +76,7 @@ protected:
 TEST_F(EingangTest, PaidPurchaseEndsWithTheEntranceStandingAndPaid) {
     royalMitHaupthaus();
     besitzt(brett::Boomerang, 2);  // no main building yet
-    eingang* d = kaufen();
+    ::eingang* d = kaufen();
     ASSERT_TRUE(d);
     EXPECT_FALSE(EingangKostenlos);
     EXPECT_FALSE(brett().enabled()) << "the dialog holds the board";
