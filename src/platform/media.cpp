@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "readers.h"
 #include "system.h"
 #include "ui.h"
 
@@ -66,117 +67,6 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
-std::uint32_t be32(const std::uint8_t* p) { return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-std::uint16_t be16(const std::uint8_t* p) { return std::uint16_t((p[0] << 8) | p[1]); }
-
-std::int64_t wavLength(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
-        return 0;
-    std::uint32_t rate = 0, channels = 0, bits = 0;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        const std::string id(b.begin() + at, b.begin() + at + 4);
-        const std::uint32_t size = le32(&b[at + 4]);
-        const size_t body = at + 8;
-        if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
-            channels = le16(&b[body + 2]);
-            rate = le32(&b[body + 4]);
-            bits = le16(&b[body + 14]);
-        } else if (id == "data") {
-            const std::uint64_t frameBytes = std::uint64_t(channels) * ((bits + 7) / 8);
-            if (!rate || !frameBytes) return 0;
-            const std::uint64_t bytes = std::min<std::uint64_t>(size, b.size() - body);
-            return std::int64_t(bytes * 1000 / (frameBytes * rate));
-        }
-        at = body + size + (size & 1);
-    }
-    return 0;
-}
-
-// A standard MIDI file's duration from its tempo map.
-std::int64_t midiLength(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd") return 0;
-    const std::uint32_t hlen = be32(&b[4]);
-    const int tracks = be16(&b[10]);
-    const std::uint16_t division = be16(&b[12]);
-    struct Tempo { std::uint64_t tick; std::uint32_t usPerQuarter; };
-    std::vector<Tempo> tempos;
-    std::uint64_t endTick = 0;
-    size_t at = 8 + size_t(hlen);
-    for (int t = 0; t < tracks && at + 8 <= b.size(); ++t) {
-        const std::uint32_t len = be32(&b[at + 4]);
-        const bool isTrack = std::string(b.begin() + at, b.begin() + at + 4) == "MTrk";
-        size_t p = at + 8;
-        const size_t end = std::min(b.size(), p + size_t(len));
-        at = p + len;
-        if (!isTrack) { --t; continue; }
-        std::uint64_t tick = 0;
-        std::uint8_t status = 0;
-        auto varLen = [&](std::uint64_t& v) {
-            v = 0;
-            for (int i = 0; i < 4 && p < end; ++i) {
-                const std::uint8_t c = b[p++];
-                v = (v << 7) | (c & 0x7F);
-                if (!(c & 0x80)) return true;
-            }
-            return false;
-        };
-        while (p < end) {
-            std::uint64_t delta;
-            if (!varLen(delta)) break;
-            tick += delta;
-            if (p >= end) break;
-            std::uint8_t c = b[p];
-            if (c & 0x80) {
-                ++p;
-                if (c < 0xF0) status = c;
-            } else if (!status) {
-                break;
-            } else {
-                c = status;
-            }
-            if (c == 0xFF) {
-                if (p >= end) break;
-                const std::uint8_t type = b[p++];
-                std::uint64_t n;
-                if (!varLen(n) || p + n > end) break;
-                if (type == 0x51 && n == 3) tempos.push_back({tick, (std::uint32_t(b[p]) << 16) | (b[p + 1] << 8) | b[p + 2]});
-                p += n;
-                if (type == 0x2F) break;
-            } else if (c == 0xF0 || c == 0xF7) {
-                std::uint64_t n;
-                if (!varLen(n) || p + n > end) break;
-                p += n;
-            } else {
-                const int hi = c & 0xF0;
-                p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
-            }
-        }
-        endTick = std::max(endTick, tick);
-    }
-    if (division & 0x8000) {
-        const int fps = -std::int8_t(division >> 8);
-        const int perFrame = division & 0xFF;
-        if (fps <= 0 || !perFrame) return 0;
-        return std::int64_t(endTick * 1000 / (std::uint64_t(fps) * perFrame));
-    }
-    if (!division) return 0;
-    std::stable_sort(tempos.begin(), tempos.end(), [](auto& a, auto& x) { return a.tick < x.tick; });
-    double us = 0;
-    std::uint64_t lastTick = 0;
-    std::uint32_t tempo = 500000;
-    for (const Tempo& tp : tempos) {
-        if (tp.tick >= endTick) break;
-        us += double(tp.tick - lastTick) * tempo / division;
-        lastTick = tp.tick;
-        tempo = tp.usPerQuarter;
-    }
-    us += double(endTick - lastTick) * tempo / division;
-    return std::int64_t(us / 1000.0);
-}
-
 }  // namespace
 
 struct MMControl::Impl {
@@ -191,6 +81,7 @@ struct MMControl::Impl {
     Millis start = 0;
 
     ~Impl() { release(); }
+    void loadWave(const std::vector<std::uint8_t>& bytes);
     void halt();
     void release() {
         halt();
@@ -200,6 +91,28 @@ struct MMControl::Impl {
         music = nullptr;
     }
 };
+
+// The audio library sees only a header that was checked against the file, and
+// the length is what it decoded: a damaged header can neither make it allocate
+// without bound nor make a wait last for hours. A sound that does not load
+// takes no time. Without audio output the checked header gives the length.
+void MMControl::Impl::loadWave(const std::vector<std::uint8_t>& bytes) {
+    const auto facts = readers::readWav(bytes.data(), bytes.size());
+    if (!facts) return;
+    if (!openAudio()) {
+        length = facts->lengthMs;
+        return;
+    }
+    const std::vector<std::uint8_t> plain = readers::plainWav(bytes.data(), *facts);
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), int(plain.size())), 1);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&freq, &format, &channels) || freq <= 0) return;
+    const std::int64_t frameBytes = std::int64_t(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (frameBytes <= 0) return;
+    const std::int64_t frames = std::int64_t(chunk->alen) / frameBytes;
+    length = (frames * 1000 + freq / 2) / freq;
+}
 
 namespace {
 MMControl::Impl* musicOwner = nullptr;  // only one piece of music plays at a time
@@ -232,8 +145,8 @@ void MMControl::command(const std::string& cmdIn) {
         auto impl = std::make_unique<Impl>();
         impl->path = real;
         impl->midi = endsWithNoCase(real, ".mid") || endsWithNoCase(real, ".midi");
-        impl->length = impl->midi ? midiLength(bytes) : wavLength(bytes);
-        if (!impl->midi && openAudio()) impl->chunk = Mix_LoadWAV(real.c_str());
+        if (impl->midi) impl->length = readers::midiLength(bytes.data(), bytes.size());
+        else impl->loadWave(bytes);
         impl_ = std::move(impl);
         last_ = "open";
     } else if (cmd == "play") {
@@ -283,8 +196,10 @@ bool available() { return openAudio(); }
 
 std::int64_t soundLength(const std::string& realPath) {
     const auto bytes = readAll(realPath);
-    if (bytes.size() >= 4 && std::string(bytes.begin(), bytes.begin() + 4) == "MThd") return midiLength(bytes);
-    return wavLength(bytes);
+    if (bytes.size() >= 4 && std::string(bytes.begin(), bytes.begin() + 4) == "MThd")
+        return readers::midiLength(bytes.data(), bytes.size());
+    const auto facts = readers::readWav(bytes.data(), bytes.size());
+    return facts ? facts->lengthMs : 0;
 }
 
 void shutdown() {
