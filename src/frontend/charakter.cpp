@@ -1,5 +1,7 @@
 #include "frontend/charakter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -19,9 +21,34 @@ bool enthaeltSteuerzeichen(const std::string& s) {
 
 std::string imOrdner(const std::string& dateiname) { return CharakterOrdner() + "\\" + dateiname; }
 
-// A file name from the list must stay inside the folder just like a typed one.
+constexpr char kEndung[] = ".cha";
+constexpr std::size_t kEndungLaenge = sizeof kEndung - 1;
+
+// Why a line cannot go into a file and come back the same, or nothing.
+std::string zeilenFehler(const std::string& text) {
+    if (enthaeltSteuerzeichen(text)) return "Steuerzeichen kann eine Charakterdatei nicht aufnehmen.";
+    if (auto zeichen = plat::charOutsideCp1252(text)) {
+        if (zeichen->empty()) return "Der Text ist ungültig kodiert.";
+        return "Das Zeichen \u201E" + *zeichen + "\u201C kann eine Charakterdatei nicht aufnehmen.";
+    }
+    return {};
+}
+
+// The name a listed file was saved under: the file name without ".cha".
+std::optional<std::string> nameDerDatei(const std::string& dateiname) {
+    if (dateiname.size() < kEndungLaenge) return std::nullopt;
+    const std::size_t n = dateiname.size() - kEndungLaenge;
+    for (std::size_t i = 0; i < kEndungLaenge; ++i)
+        if (std::tolower(static_cast<unsigned char>(dateiname[n + i])) != kEndung[i]) return std::nullopt;
+    return dateiname.substr(0, n);
+}
+
+// A file of the folder is read or deleted only when its name obeys the rule
+// that saving obeys: so whatever was saved can be loaded and deleted, and no
+// file name leads out of the folder.
 bool dateinameSicher(const std::string& dateiname) {
-    return !dateiname.empty() && CharakterNameFehler(dateiname).empty();
+    const auto name = nameDerDatei(dateiname);
+    return name && CharakterNameFehler(*name).empty();
 }
 
 }  // namespace
@@ -29,21 +56,32 @@ bool dateinameSicher(const std::string& dateiname) {
 std::string CharakterOrdner() { return Programmpfad + "\\charakter"; }
 
 std::string CharakterNameFehler(const std::string& name) {
-    const bool schlecht = name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
-                          name.find('\\') != std::string::npos || enthaeltSteuerzeichen(name);
-    if (!schlecht) return {};
-    return "Unter diesem Namen kann kein Charakter gespeichert werden: Ein Name darf weder \"..\" noch "
-           "\"/\" oder \"\\\" noch Steuerzeichen enthalten.";
+    const std::string vorne = "Unter diesem Namen kann kein Charakter gespeichert werden: ";
+    if (name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || enthaeltSteuerzeichen(name))
+        return vorne + "Ein Name darf weder \"..\" noch \"/\" oder \"\\\" noch Steuerzeichen enthalten.";
+    if (std::string grund = zeilenFehler(name); !grund.empty()) return vorne + grund;
+    const std::size_t grenze = plat::fileNameLimit(CharakterOrdner());
+    if (name.size() + kEndungLaenge > grenze)
+        return vorne + "Der Name ist zu lang für einen Dateinamen (höchstens " +
+               std::to_string(grenze - kEndungLaenge) + " Bytes, ein Umlaut zählt zwei).";
+    return {};
+}
+
+std::string CharakterFehler(const Charakter& c) {
+    if (std::string f = CharakterNameFehler(c.name); !f.empty()) return f;
+    if (std::string grund = zeilenFehler(c.spitzname); !grund.empty())
+        return "Unter diesem Spitznamen kann kein Charakter gespeichert werden: " + grund;
+    return {};
 }
 
 std::string NummerAlsZeile(int nummer) {
     return (nummer < 0 ? "" : " ") + std::to_string(nummer) + " ";
 }
 
-std::optional<int> NummerAusZeile(const std::string& zeile, std::string& fehler) {
+std::optional<long long> NummerAusZeile(const std::string& zeile, std::string& fehler) {
     std::size_t a = zeile.find_first_not_of(" \t");
     std::size_t e = zeile.find_last_not_of(" \t");
-    double wert = 0;
     if (a == std::string::npos) {
         fehler = "Typen unverträglich";
         return std::nullopt;
@@ -51,21 +89,20 @@ std::optional<int> NummerAusZeile(const std::string& zeile, std::string& fehler)
     const char* anfang = zeile.data() + a;
     const char* ende = zeile.data() + e + 1;
     if (*anfang == '+') ++anfang;
+    double wert = 0;
     auto [ptr, ec] = std::from_chars(anfang, ende, wert);
-    if (ec != std::errc() || ptr != ende || !std::isfinite(wert)) {
+    // A number too large or too small for a double is still a number.
+    if (ec == std::errc::result_out_of_range && ptr == ende) wert = *anfang == '-' ? -1e18 : 1e18;
+    else if (ec != std::errc() || ptr != ende || !std::isfinite(wert)) {
         fehler = "Typen unverträglich";
         return std::nullopt;
     }
     wert = std::nearbyint(wert);  // to the even neighbour at .5, as whole-number conversion does
-    if (wert < -32768 || wert > 32767) {
-        fehler = "Überlauf";
-        return std::nullopt;
-    }
-    return static_cast<int>(wert);
+    return static_cast<long long>(std::clamp(wert, -1e18, 1e18));
 }
 
 bool CharakterSpeichern(const Charakter& c, std::string& fehler) {
-    fehler = CharakterNameFehler(c.name);
+    fehler = CharakterFehler(c);
     if (!fehler.empty()) return false;
     plat::makeFolder(CharakterOrdner());
     if (!plat::writeTextLines(imOrdner(c.name + ".cha"), {c.name, c.spitzname, c.farbe, c.nummer})) {

@@ -16,14 +16,19 @@ struct Charakter {
 std::string CharakterOrdner();
 
 // Empty when the name can be a file in the character folder; otherwise the
-// message that tells the player why not (a name must never leave the folder).
+// message that tells the player why not (a name must never leave the folder,
+// and what is saved must load again unchanged). Saving, loading and deleting
+// all go by this one rule.
 std::string CharakterNameFehler(const std::string& name);
+// The same for a whole character: its name, and a nickname the file can hold.
+std::string CharakterFehler(const Charakter& c);
 
 // A picture number as the fourth line holds it: " 153 ".
 std::string NummerAlsZeile(int nummer);
-// The fourth line as a whole number (blanks around it do no harm), or nothing.
+// The fourth line as a whole number (blanks around it do no harm; numbers of
+// any size, those beyond 10^18 held at it), or nothing when it is no number.
 // fehler gets the reason.
-std::optional<int> NummerAusZeile(const std::string& zeile, std::string& fehler);
+std::optional<long long> NummerAusZeile(const std::string& zeile, std::string& fehler);
 // The picture ids of the characters.
 constexpr int kErstesBild = 141;
 constexpr int kLetztesBild = 155;

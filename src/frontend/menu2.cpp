@@ -195,7 +195,7 @@ void Menu2::weiter() {
 void Menu2::speichern() {
     Charakter c{Text1.text(), Text2.text(), List1.list(List1.listIndex()),
                 gelesenNummer_ ? *gelesenNummer_ : NummerAlsZeile(CharakterNummer)};
-    std::string fehler = CharakterNameFehler(c.name);
+    std::string fehler = CharakterFehler(c);
     if (!fehler.empty()) {
         plat::MsgBox(fehler);
         return;
@@ -229,7 +229,7 @@ void Menu2::charakterLaden() {
         CharakterNummer = kErstesBild;
         gelesenNummer_.reset();
     } else {
-        CharakterNummer = *nummer;
+        CharakterNummer = static_cast<int>(*nummer);
         gelesenNummer_ = c->nummer;
     }
     zeigeBild();

@@ -188,10 +188,15 @@ void FileListBox::setPattern(const std::string& p) {
     refreshList();
 }
 
+// The selected file stays selected while it is still there.
 void FileListBox::refreshList() {
+    const std::string selected = listIndex() >= 0 ? fileName() : std::string();
     clear();
     if (path_.empty()) return;
-    for (const std::string& f : listFiles(path_, pattern_)) addItem(f);
+    for (const std::string& f : listFiles(path_, pattern_)) {
+        addItem(f);
+        if (!selected.empty() && f == selected) setListIndex(listCount() - 1);
+    }
 }
 
 // ---- TextBox ------------------------------------------------------------------------------

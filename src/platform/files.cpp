@@ -3,14 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,6 +192,22 @@ void appendUtf8(std::string& out, char32_t c) {
         out += char(0x80 | (c & 0x3F));
     }
 }
+
+// The byte of a character in Windows-1252, or -1 when it has none.
+int cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+    const char32_t* hit = std::find(std::begin(kHigh), std::end(kHigh), c);
+    return hit != std::end(kHigh) ? 0x80 + int(hit - std::begin(kHigh)) : -1;
+}
+
+// Qt's decoder refuses what is no UTF-8 (overlong forms, surrogates, cut
+// sequences): they come out as U+FFFD with the error flag set.
+QList<uint> decodeUtf8(const std::string& utf8, bool& valid) {
+    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString s = dec(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    valid = !dec.hasError();
+    return s.toUcs4();
+}
 }  // namespace
 
 std::string cp1252ToUtf8(const std::string& bytes) {
@@ -198,34 +218,22 @@ std::string cp1252ToUtf8(const std::string& bytes) {
 }
 
 std::string utf8ToCp1252(const std::string& utf8) {
+    bool valid;
     std::string out;
-    size_t i = 0;
-    const size_t n = utf8.size();
-    while (i < n) {
-        const unsigned char b = utf8[i];
-        char32_t c;
-        size_t len;
-        if (b < 0x80) { c = b; len = 1; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; len = 2; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; len = 4; }
-        else { out += '?'; ++i; continue; }
-        bool ok = i + len <= n;
-        for (size_t k = 1; ok && k < len; ++k) {
-            const unsigned char cb = utf8[i + k];
-            if ((cb & 0xC0) != 0x80) ok = false;
-            else c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) { out += '?'; ++i; continue; }
-        i += len;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
-            continue;
-        }
-        const char32_t* hit = std::find(std::begin(kHigh), std::end(kHigh), c);
-        out += hit != std::end(kHigh) ? char(0x80 + (hit - std::begin(kHigh))) : '?';
+    for (uint c : decodeUtf8(utf8, valid)) {
+        const int b = cp1252Byte(c);
+        out += b < 0 ? '?' : char(b);
     }
     return out;
+}
+
+std::optional<std::string> charOutsideCp1252(const std::string& utf8) {
+    bool valid;
+    const QList<uint> chars = decodeUtf8(utf8, valid);
+    if (!valid) return std::string();
+    for (uint c : chars)
+        if (cp1252Byte(c) < 0) return QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString();
+    return std::nullopt;
 }
 
 std::optional<std::string> readFileBytes(const std::string& gamePath) {
@@ -262,12 +270,50 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& gamePat
     return textLines(*bytes);
 }
 
+namespace {
+// Temporary files of a write: the prefix and mkstemp's six letters or digits.
+// No name the game writes (".cha", "besten.sav") has that form.
+constexpr char kTempPrefix[] = ".lumbo-tmp-";
+
+bool isTempName(const char* n) {
+    const std::size_t p = sizeof kTempPrefix - 1;
+    if (std::strncmp(n, kTempPrefix, p) != 0 || std::strlen(n) != p + 6) return false;
+    return std::all_of(n + p, n + p + 6, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// What a write cut short left behind (a crash between creating and renaming).
+void removeLeftovers(const std::string& folder) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d))
+        if (isTempName(e->d_name)) ::unlinkat(::dirfd(d), e->d_name, 0);
+    ::closedir(d);
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+std::size_t fileNameLimit(const std::string& gameFolder) {
+    fs::path p = mapPath(gameFolder);
+    std::error_code ec;
+    while (!p.empty() && !fs::is_directory(p, ec) && p != p.parent_path()) p = p.parent_path();
+    const long n = p.empty() ? -1 : ::pathconf(p.c_str(), _PC_NAME_MAX);
+    return n > 0 ? std::size_t(n) : 255;
+}
+
 bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines) {
     if (detail::writesRefused()) return false;
     const fs::path target = mapPath(gamePath);
+    const std::string folder = target.parent_path().string();
     std::string bytes;
     for (const std::string& l : lines) bytes += utf8ToCp1252(l) + "\r\n";
-    std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    removeLeftovers(folder);
+    std::string tmpl = (target.parent_path() / (std::string(kTempPrefix) + "XXXXXX")).string();
     const int fd = mkstemp(tmpl.data());
     if (fd < 0) return false;
     bool ok = true;
@@ -280,6 +326,7 @@ bool writeTextLines(const std::string& gamePath, const std::vector<std::string>&
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(tmpl.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(tmpl.c_str());
+    else syncFolder(folder);  // the rename itself survives a crash
     return ok;
 }
 

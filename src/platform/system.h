@@ -75,9 +75,15 @@ std::optional<std::string> readFileBytes(const std::string& gamePath);
 // The lines of a text file's bytes: CR LF, CR or LF end a line, a last line
 // without an end counts; each converted from Windows-1252 to UTF-8.
 std::vector<std::string> textLines(const std::string& bytes);
-// Written atomically (a new file, then rename). false on failure.
+// Written atomically (a new file, then rename, then the folder synced); what an
+// interrupted write left in the folder is removed first. false on failure.
 bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines);
-std::string utf8ToCp1252(const std::string& utf8);  // unmappable characters become '?'
+// The longest file name (in bytes) the folder's file system takes.
+std::size_t fileNameLimit(const std::string& gameFolder);
+std::string utf8ToCp1252(const std::string& utf8);  // unmappable characters and invalid UTF-8 become '?'
+// Nothing when every character of the text has a byte in Windows-1252; else the
+// first that has none, or "" when the text is no valid UTF-8 at all.
+std::optional<std::string> charOutsideCp1252(const std::string& utf8);
 std::string cp1252ToUtf8(const std::string& bytes);
 
 // ---- the program's own resources -----------------------------------------
