@@ -10,6 +10,7 @@ struct Charakter {
     std::string spitzname;
     std::string farbe;
     std::string nummer;  // the fourth line as it stands in the file
+    bool operator==(const Charakter&) const = default;
 };
 
 // The folder of the character files, built the game's way.

@@ -74,12 +74,13 @@ bool wildcardMatch(const std::string& name, const std::string& pattern) {
     const std::string n = lowerAscii(name), p = lowerAscii(pattern);
     size_t i = 0, j = 0, star = std::string::npos, mark = 0;
     while (i < n.size()) {
-        if (j < p.size() && (p[j] == '?' || p[j] == n[i])) {
-            ++i;
-            ++j;
-        } else if (j < p.size() && p[j] == '*') {
+        // A '*' of the pattern is a wildcard even where the name holds a '*'.
+        if (j < p.size() && p[j] == '*') {
             star = j++;
             mark = i;
+        } else if (j < p.size() && (p[j] == '?' || p[j] == n[i])) {
+            ++i;
+            ++j;
         } else if (star != std::string::npos) {
             j = star + 1;
             i = ++mark;
