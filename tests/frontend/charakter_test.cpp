@@ -1,13 +1,18 @@
 #include "frontend/charakter.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "core/spielstand.h"
 #include "support/spiel_fixture.h"
 #include "frontend/menu2.h"
 #include "platform/system.h"
 #include "platform/testing.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,20 +84,120 @@ TEST_F(Charakterdatei, EmptyNameIsTheFileDotCha) {
     EXPECT_TRUE(plat::testing::messages().empty());
 }
 
+// Every file under the data folder and the program folder, so that a name
+// escaping its folder is seen wherever it lands.
+std::set<std::string> alleDateien() {
+    std::set<std::string> d;
+    for (const std::string& wurzel : {std::string(std::getenv("XDG_DATA_HOME")), plat::programFolder()}) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(wurzel, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) d.insert(it->path().string());
+    }
+    return d;
+}
+
+const std::string kAbgelehnt = "Unter diesem Namen kann kein Charakter gespeichert werden: ";
+
 TEST_F(Charakterdatei, NamesThatWouldLeaveTheFolderAreRefused) {
-    for (const std::string& name : std::vector<std::string>{"..", "../boese", "a/b", "a\\b", "x\ty", std::string("a\0b", 3)}) {
+    const std::set<std::string> vorher = alleDateien();
+    for (const std::string& name :
+         std::vector<std::string>{"..", "../boese", "../../boese", "a/b", "a\\b", "..\\boese", "x\ty", std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
         plat::testing::clearMessages();
-        EXPECT_FALSE(CharakterNameFehler(name).empty());
         Menu2& d = dialog();
         d.Text1.setText(name);
         plat::testing::click(d.Command4);
         ASSERT_EQ(plat::testing::messages().size(), 1u);
-        EXPECT_EQ(plat::testing::messages()[0], CharakterNameFehler(name));
+        EXPECT_EQ(plat::testing::messages()[0],
+                  kAbgelehnt + "Ein Name darf weder \"..\" noch \"/\" oder \"\\\" noch Steuerzeichen enthalten.");
         EXPECT_EQ(d.File1.listCount(), 0);
+        EXPECT_EQ(alleDateien(), vorher);
     }
-    EXPECT_TRUE(plat::listFiles(Programmpfad, "*.cha").empty());
-    EXPECT_TRUE(CharakterNameFehler("Jürgen der Große").empty());
+}
+
+// Whatever can be saved can be loaded and deleted: a name is judged by one rule
+// whether it is typed or read from the file list.
+TEST_F(Charakterdatei, NamesThatCanBeSavedCanBeLoadedAndDeleted) {
+    for (const std::string& name : std::vector<std::string>{"Dr.", ".", "*x", "?", " Anna ", "\u20ACuro \u00DF",
+                                                           std::string(251, 'n'), "\u00FC" + std::string(248, 'u')}) {
+        SCOPED_TRACE(name);
+        plat::testing::clearMessages();
+        Menu2& d = dialog();
+        d.Text1.setText(name);
+        d.Text2.setText("Spitz");
+        plat::testing::click(d.Command4);
+        waehle(name + ".cha");
+        d.Text1.setText("anders");
+        plat::testing::click(d.Command3);
+        EXPECT_EQ(d.Text1.text(), name);
+        EXPECT_EQ(d.Text2.text(), "Spitz");
+        plat::testing::click(d.Command5);
+        EXPECT_EQ(d.File1.listCount(), 0);
+        EXPECT_TRUE(plat::testing::messages().empty()) << plat::testing::messages()[0];
+    }
+}
+
+// A name the file cannot hold unchanged is refused, saying why; it can still be played.
+TEST_F(Charakterdatei, NamesTheFileCannotHoldAreRefusedWithTheReason) {
+    struct Fall {
+        std::string name, spitzname, meldung;
+    };
+    const std::string zuLang = "Der Name ist zu lang für einen Dateinamen (höchstens 251 Bytes, ein Umlaut zählt zwei).";
+    const Fall faelle[] = {
+        {"Жора", "", kAbgelehnt + "Das Zeichen „Ж“ kann eine Charakterdatei nicht aufnehmen."},
+        {"Max \U0001F600", "", kAbgelehnt + "Das Zeichen „\U0001F600“ kann eine Charakterdatei nicht aufnehmen."},
+        {std::string(252, 'n'), "", kAbgelehnt + zuLang},
+        {"\u00FC" + std::string(250, 'u'), "", kAbgelehnt + zuLang},
+        {"Anna", "Жора", "Unter diesem Spitznamen kann kein Charakter gespeichert werden: Das Zeichen „Ж“ kann eine "
+                         "Charakterdatei nicht aufnehmen."},
+        {"Anna", "An\r\nna", "Unter diesem Spitznamen kann kein Charakter gespeichert werden: Steuerzeichen kann eine "
+                             "Charakterdatei nicht aufnehmen."},
+    };
+    const std::set<std::string> vorher = alleDateien();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        plat::testing::clearMessages();
+        Menu2& d = dialog();
+        d.Text1.setText(f.name);
+        d.Text2.setText(f.spitzname);
+        plat::testing::click(d.Command4);
+        ASSERT_EQ(plat::testing::messages().size(), 1u);
+        EXPECT_EQ(plat::testing::messages()[0], f.meldung);
+        EXPECT_EQ(alleDateien(), vorher);
+    }
+    // Bytes that are no UTF-8 never reach a text box (it shows them as "�"), but
+    // the rule refuses them all the same: an overlong line feed or "/" would
+    // otherwise be written as one.
+    for (const std::string name : {"a\xC0\x8A" "b", "\xC0\xAF" "boese", "x\xED\xA0\x80"}) {
+        EXPECT_EQ(CharakterNameFehler(name), kAbgelehnt + "Der Text ist ungültig kodiert.");
+        std::string fehler;
+        EXPECT_FALSE(CharakterSpeichern({name, "", "Rot", " 153 "}, fehler));
+    }
+    EXPECT_EQ(alleDateien(), vorher);
+    Menu2& d = dialog();
+    d.Text1.setText("Жора");
+    plat::testing::click(d.Command2);
+    EXPECT_EQ(SpielerName, "Жора");
+}
+
+TEST_F(Charakterdatei, AWriteThatFailsSaysSo) {
+    plat::makeFolder(Programmpfad);
+    std::ofstream(plat::mapPath(CharakterOrdner()), std::ios::binary) << "kein Ordner";
+    Menu2& d = dialog();
+    d.Text1.setText("Anna");
+    plat::testing::click(d.Command4);
+    ASSERT_EQ(plat::testing::messages().size(), 1u);
+    EXPECT_EQ(plat::testing::messages()[0], "Fehler beim Speichern der Charakterdatei: Die Datei konnte nicht geschrieben werden.");
+}
+
+// A save cut short leaves its temporary file; the next write of the folder removes it.
+TEST_F(Charakterdatei, LeftoversOfAnInterruptedSaveGoAtTheNextSave) {
+    schreibeBytes(".lumbo-tmp-Ab12Cd", "Hal");
+    schreibeBytes("Bleibt.cha", "B\r\n\r\nRot\r\n 153 \r\n");
+    Menu2& d = dialog();
+    d.Text1.setText("Anna");
+    plat::testing::click(d.Command4);
+    EXPECT_EQ(plat::listFiles(CharakterOrdner(), "*"), (std::vector<std::string>{"Anna.cha", "Bleibt.cha"}));
 }
 
 TEST_F(Charakterdatei, BadFilesLeaveTheDialogUsable) {
@@ -131,11 +236,14 @@ TEST_F(Charakterdatei, BadFilesLeaveTheDialogUsable) {
 
 TEST_F(Charakterdatei, PictureNumberOutsideTheCharactersBecomesTheFirst) {
     Menu2& d = dialog();
-    for (const char* zeile : {" 999 ", "140", "-3", "156"}) {
+    for (const char* zeile : {" 999 ", "140", "-3", "156", "40000", " 70000 ", "-99999999999", "1e400"}) {
         SCOPED_TRACE(zeile);
+        d.Text1.setText("vorher");
         schreibeBytes("z.cha", std::string("Z\r\n\r\nRot\r\n") + zeile + "\r\n");
         waehle("z.cha");
         plat::testing::click(d.Command3);
+        EXPECT_TRUE(plat::testing::messages().empty());
+        EXPECT_EQ(d.Text1.text(), "Z");
         EXPECT_EQ(CharakterNummer, 141);
         EXPECT_FALSE(d.Picture1.picture().isNull());
     }
@@ -162,6 +270,11 @@ TEST_F(Charakterdatei, DeleteRemovesTheSelectedFileOnly) {
     plat::testing::click(d.Command5);
     ASSERT_EQ(d.File1.listCount(), 1);
     EXPECT_EQ(d.File1.list(0), "b.cha");
+    // Loading reads the folder again; the loaded file stays the one selected.
+    waehle("b.cha");
+    plat::testing::click(d.Command3);
+    plat::testing::click(d.Command5);
+    EXPECT_EQ(d.File1.listCount(), 0);
     EXPECT_TRUE(plat::testing::messages().empty());
 }
 
@@ -172,8 +285,8 @@ TEST(CharakterZeile, NumberFormat) {
     EXPECT_EQ(NummerAusZeile("\t141", fehler), 141);
     EXPECT_FALSE(NummerAusZeile("", fehler));
     EXPECT_FALSE(NummerAusZeile("15 3", fehler));
-    EXPECT_FALSE(NummerAusZeile("99999", fehler));
-    EXPECT_EQ(fehler, "Überlauf");
+    EXPECT_EQ(fehler, "Typen unverträglich");
+    EXPECT_EQ(NummerAusZeile("99999", fehler), 99999);
 }
 
 }  // namespace

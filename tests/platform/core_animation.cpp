@@ -85,6 +85,37 @@ TEST_F(AnimationTest, MissingOrBrokenClipsShowNothingAndSayWhy) {
     EXPECT_EQ(plat::clock::nextDue(), -1);
 }
 
+// Damage a disk or a hand can do: every size bounded by the file, any nesting
+// walked without recursion, the message naming the real path.
+TEST_F(AnimationTest, DamagedClipsAreRefusedLikeMissingOnes) {
+    std::string tief;  // 30000 lists, each inside the one before
+    for (int i = 30000 - 1; i >= 0; --i) {
+        tief += "LIST";
+        put32(tief, std::uint32_t(4 + 12 * i));
+        tief += "hdrl";
+    }
+    const std::string gut = clipBytes(2, 100000);
+    std::string zuGross = gut;
+    zuGross[4] = zuGross[5] = zuGross[6] = zuGross[7] = '\xFF';  // the RIFF claims 4 GiB
+    struct Fall { const char* datei; std::string bytes; int bilder; };
+    const Fall faelle[] = {
+        {"tief.hvi", chunk("RIFF", "AVI " + tief), 0},
+        {"leer.hvi", "", 0},
+        {"abgeschnitten.hvi", gut.substr(0, gut.size() / 2), 1},
+        {"zu_gross.hvi", zuGross, 2},
+    };
+    plat::Animation a(&form_, "Animation1");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        std::ofstream(dir_ + "/" + f.datei, std::ios::binary) << f.bytes;
+        EXPECT_EQ(a.open(dir_ + "\\" + f.datei), f.bilder > 0);
+        EXPECT_EQ(a.frameCount(), f.bilder);
+        if (f.bilder == 0) EXPECT_EQ(a.lastError(), "Datei ist kein lesbarer Film: " + dir_ + "/" + f.datei);
+    }
+    EXPECT_FALSE(a.open(dir_ + "\\fehlt.hvi"));
+    EXPECT_EQ(a.lastError(), "Datei nicht gefunden: " + dir_ + "/fehlt.hvi");
+}
+
 TEST_F(AnimationTest, TheProgramsClipOpens) {
     const std::string clip = plat::programFolder() + "\\ani.hvi";
     if (!plat::fileExists(clip)) GTEST_SKIP() << "no clip beside the program yet";

@@ -57,6 +57,23 @@ TEST_F(FilesTest, ReadingAcceptsEveryLineEnd) {
 TEST_F(FilesTest, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(plat::utf8ToCp1252("a\u4E2Db\xFF" "c"), "a?b?c");
     EXPECT_EQ(plat::cp1252ToUtf8(plat::utf8ToCp1252("\u20AC\u2122\u0178")), "\u20AC\u2122\u0178");
+    EXPECT_EQ(plat::charOutsideCp1252("J\u00FCrgen \u20AC\u0178"), std::nullopt);
+    EXPECT_EQ(plat::charOutsideCp1252("\u0416\u043E\u0440\u0430"), "\u0416");
+    EXPECT_EQ(plat::charOutsideCp1252("ok \U0001F600"), "\U0001F600");
+}
+
+// No byte sequence that is not UTF-8 can turn into a character of its own:
+// an overlong line feed would otherwise split a line of a file.
+TEST_F(FilesTest, InvalidUtf8NeverBecomesAControlCharacterOrASlash) {
+    for (const std::string bad : {"\xC0\x8A", "\xC0\xAF", "\xE0\x80\x8A", "\xF0\x80\x80\xAF", "\xED\xA0\x80",
+                                  "\xF4\x90\x80\x80", "\xC2", "\x80", "\xFE\xFF"}) {
+        SCOPED_TRACE(::testing::PrintToString(bad));
+        const std::string out = plat::utf8ToCp1252("a" + bad + "b");
+        EXPECT_EQ(out.find_first_of("\r\n/\\"), std::string::npos);
+        EXPECT_EQ(out.front(), 'a');
+        EXPECT_EQ(out.back(), 'b');
+        EXPECT_EQ(plat::charOutsideCp1252("a" + bad + "b"), "");
+    }
 }
 
 TEST_F(FilesTest, AtomicWriteLeavesNoTempFileAndKeepsTheOldOneOnFailure) {

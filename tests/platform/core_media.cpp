@@ -20,7 +20,7 @@ void putBE32(std::string& s, std::uint32_t v) {
 }
 
 // A tone of ms milliseconds, 16-bit mono.
-std::string wavBytes(int ms, int rate = 22050) {
+std::string wavBytes(int ms, int rate = 22050, int headerRate = 0) {
     std::string pcm;
     const int n = rate * ms / 1000;
     for (int i = 0; i < n; ++i) put16(pcm, int(8000 * std::sin(2 * M_PI * 440.0 * i / rate)));
@@ -30,8 +30,8 @@ std::string wavBytes(int ms, int rate = 22050) {
     put32(s, 16);
     put16(s, 1);
     put16(s, 1);
-    put32(s, std::uint32_t(rate));
-    put32(s, std::uint32_t(rate * 2));
+    put32(s, std::uint32_t(headerRate ? headerRate : rate));
+    put32(s, std::uint32_t((headerRate ? headerRate : rate) * 2));
     put16(s, 2);
     put16(s, 16);
     s += "data";
@@ -87,6 +87,46 @@ TEST_F(MediaTest, LengthsFromTheFiles) {
     std::ofstream(dir_ + "/kaputt.mid", std::ios::binary) << "MThd";
     EXPECT_EQ(plat::audio::soundLength(dir_ + "/kaputt.mid"), 0);
     EXPECT_EQ(plat::audio::soundLength(dir_ + "/fehlt.wav"), 0);
+}
+
+// A header the file cannot back takes no time and plays nothing: a wait on it
+// must not hold the game, and the audio library never sees it.
+TEST_F(MediaTest, DamagedWaveHeadersTakeNoTime) {
+    const std::string gut = wavBytes(500);
+    auto mit = [&](size_t at, std::initializer_list<int> b) {
+        std::string s = gut;
+        for (int v : b) s[at++] = char(v);
+        return s;
+    };
+    struct Fall { const char* datei; std::string bytes; };
+    const Fall faelle[] = {
+        {"ein_hertz.wav", wavBytes(500, 22050, 1)},
+        {"null_hertz.wav", mit(24, {0, 0, 0, 0})},
+        {"daten_zu_lang.wav", mit(40, {0, 0, 0, 0x7F})},
+        {"kanaele.wav", mit(22, {0xFF, 0xFF})},
+        {"bits.wav", mit(34, {3, 0})},
+        {"abgeschnitten.wav", gut.substr(0, 30)},
+        {"kein_riff.wav", "RIFX" + gut.substr(4)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        std::ofstream(dir_ + "/" + f.datei, std::ios::binary) << f.bytes;
+        EXPECT_EQ(plat::audio::soundLength(dir_ + "/" + f.datei), 0);
+        plat::MMControl m("MMControl2");
+        m.setFileName(dir_ + "\\" + f.datei);
+        m.command("open");
+        EXPECT_EQ(m.length(), 0);
+        m.setWait(true);
+        const plat::Millis t0 = plat::now();
+        m.command("play");
+        EXPECT_EQ(plat::now(), t0);
+        m.command("close");
+    }
+    // Chunks the header check passes over, and a data size cut to whole frames.
+    std::string mitListe = gut;
+    mitListe.insert(36, std::string("LIST\x05\0\0\0abcde\0", 14));
+    std::ofstream(dir_ + "/liste.wav", std::ios::binary) << mitListe + "x";
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/liste.wav"), 500);
 }
 
 TEST_F(MediaTest, MissingFileOrUnknownCommandPlaysNothing) {
