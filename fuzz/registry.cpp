@@ -35,8 +35,11 @@ void fail(const char* what, const char* file, int line) {
 
 const std::string& scratch() {
     if (madeScratch.empty()) {
+        // A RAM disk is quicker for the many small files, unless a folder was asked for.
         std::error_code ec;
-        const bool shm = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
+        const char* asked = std::getenv("TMPDIR");
+        const bool shm = !(asked && *asked) && std::filesystem::is_directory("/dev/shm", ec) &&
+                         ::access("/dev/shm", W_OK) == 0;
         std::string tmpl = (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
                            "lumbo-fuzz-XXXXXX";
         if (!::mkdtemp(tmpl.data())) fail("a scratch folder", __FILE__, __LINE__);

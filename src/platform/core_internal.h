@@ -1,6 +1,8 @@
 // Internals shared by the clock, waits, media and test seams of the platform.
 #pragma once
 
+#include <string>
+
 #include "clock.h"
 
 namespace plat::detail {
@@ -13,6 +15,8 @@ void fireDueRealTimers();
 
 // The DPI a test set (0: ask the screen).
 int dpiOverride();
+// The program folder a test set ("" for the real one).
+const std::string& programFolderOverride();
 // Set by endProgram: waits return at once so the event loop can end.
 bool programEnding();
 

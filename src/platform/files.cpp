@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "internal.h"
+#include "core_internal.h"
 #include "system.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,7 @@ bool wildcardMatch(const std::string& name, const std::string& pattern) {
 }  // namespace
 
 std::string programFolder() {
+    if (const std::string& set = detail::programFolderOverride(); !set.empty()) return set;
     if (QCoreApplication::instance()) {
         const QString dir = QCoreApplication::applicationDirPath();
         if (QDir(dir).exists("sound")) return dir.toStdString();

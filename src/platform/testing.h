@@ -19,6 +19,13 @@ std::string freshDataFolder();
 // Writes fail as in a read-only folder, for tests run as root, whom file modes
 // do not stop (until the next fresh data folder).
 void setDataReadOnly(bool on);
+// Removes the data folder; for a child process that ends with _Exit, which
+// skips the clean-up at exit.
+void removeDataFolder();
+
+// The program's folder as the game sees it, for a test that lays out an
+// installation of its own ("" gives back the real one).
+void setProgramFolder(const std::string& folder);
 
 // Screen DPI as the game reads it (96 is what the offscreen platform reports).
 void setDpi(int dpi);

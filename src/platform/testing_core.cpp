@@ -24,6 +24,7 @@ std::deque<float> scripted;
 int draws = 0;
 int dpi = 0;
 bool dataReadOnly = false;
+std::string programFolderSet;
 std::string currentDataHome;
 Application* testApplication = nullptr;
 
@@ -71,6 +72,7 @@ bool nextScriptedRnd(float& v) {
 }
 
 int dpiOverride() { return dpi; }
+const std::string& programFolderOverride() { return programFolderSet; }
 
 }  // namespace detail
 
@@ -103,7 +105,10 @@ std::string freshDataFolder() {
     return tmpl;
 }
 
+void removeDataFolder() { removeDataHome(); }
+
 void setDpi(int d) { dpi = d; }
+void setProgramFolder(const std::string& folder) { programFolderSet = folder; }
 
 void scriptRnd(const std::vector<float>& values) { scripted.insert(scripted.end(), values.begin(), values.end()); }
 int rndDraws() { return draws; }

@@ -202,6 +202,7 @@ TEST_F(Hauptmenue, EndeQuitsTheProgram) {
             plat::testing::click(m.Ende);
             const bool gut = !plat::stage::isShown() && !plat::isLoaded<Menu>() && !plat::isLoaded<Form1>() &&
                              SpielerName.empty() && GeldC1 == 12000;
+            plat::testing::removeDataFolder();
             std::_Exit(gut ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -110,7 +110,7 @@ TEST_F(AnimationTest, DamagedClipsAreRefusedLikeMissingOnes) {
         std::ofstream(dir_ + "/" + f.datei, std::ios::binary) << f.bytes;
         EXPECT_EQ(a.open(dir_ + "\\" + f.datei), f.bilder > 0);
         EXPECT_EQ(a.frameCount(), f.bilder);
-        if (f.bilder == 0) EXPECT_EQ(a.lastError(), "Datei ist kein lesbarer Film: " + dir_ + "/" + f.datei);
+        if (f.bilder == 0) { EXPECT_EQ(a.lastError(), "Datei ist kein lesbarer Film: " + dir_ + "/" + f.datei); }
     }
     EXPECT_FALSE(a.open(dir_ + "\\fehlt.hvi"));
     EXPECT_EQ(a.lastError(), "Datei nicht gefunden: " + dir_ + "/fehlt.hvi");
