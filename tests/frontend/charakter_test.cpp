@@ -84,16 +84,18 @@ TEST_F(Charakterdatei, EmptyNameIsTheFileDotCha) {
     EXPECT_TRUE(plat::testing::messages().empty());
 }
 
-// Every file under the data folder and the program folder, so that a name
-// escaping its folder is seen wherever it lands.
+// Every file under the data folder.
 std::set<std::string> alleDateien() {
     std::set<std::string> d;
-    for (const std::string& wurzel : {std::string(std::getenv("XDG_DATA_HOME")), plat::programFolder()}) {
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(wurzel, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec)) d.insert(it->path().string());
-    }
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(std::getenv("XDG_DATA_HOME"), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) d.insert(it->path().string());
     return d;
+}
+
+// Where the file of a name would land if the name were taken as it stands.
+fs::path woDieDateiLandete(const std::string& name) {
+    return fs::path(plat::mapPath(CharakterOrdner() + "\\" + name + ".cha")).lexically_normal();
 }
 
 const std::string kAbgelehnt = "Unter diesem Namen kann kein Charakter gespeichert werden: ";
@@ -112,6 +114,7 @@ TEST_F(Charakterdatei, NamesThatWouldLeaveTheFolderAreRefused) {
                   kAbgelehnt + "Ein Name darf weder \"..\" noch \"/\" oder \"\\\" noch Steuerzeichen enthalten.");
         EXPECT_EQ(d.File1.listCount(), 0);
         EXPECT_EQ(alleDateien(), vorher);
+        EXPECT_FALSE(fs::exists(woDieDateiLandete(name)));
     }
 }
 
