@@ -78,9 +78,9 @@ TEST_F(Start, ADamagedInstallationStillPlays) {
     }
     std::string clip = "RIFF";
     auto put32 = [&clip](std::uint32_t v) { for (int i = 0; i < 4; ++i) clip += char(v >> (8 * i)); };
-    put32(4 + 12 * 30000);
+    put32(4 + 12 * 200000);
     clip += "AVI ";
-    for (int i = 30000 - 1; i >= 0; --i) {
+    for (int i = 200000 - 1; i >= 0; --i) {
         clip += "LIST";
         put32(std::uint32_t(4 + 12 * i));
         clip += "hdrl";

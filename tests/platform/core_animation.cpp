@@ -88,8 +88,8 @@ TEST_F(AnimationTest, MissingOrBrokenClipsShowNothingAndSayWhy) {
 // Damage a disk or a hand can do: every size bounded by the file, any nesting
 // walked without recursion, the message naming the real path.
 TEST_F(AnimationTest, DamagedClipsAreRefusedLikeMissingOnes) {
-    std::string tief;  // 30000 lists, each inside the one before
-    for (int i = 30000 - 1; i >= 0; --i) {
+    std::string tief;  // 200000 lists, each inside the one before (2.4 MB)
+    for (int i = 200000 - 1; i >= 0; --i) {
         tief += "LIST";
         put32(tief, std::uint32_t(4 + 12 * i));
         tief += "hdrl";
