@@ -19,7 +19,8 @@ public:
     int height() const;
     bool operator==(const Picture& o) const { return img_ == o.img_; }
 
-    // Decodes PNG, GIF or JPEG bytes; a null picture when they are no picture.
+    // Decodes PNG, GIF or JPEG bytes; a null picture when they are no picture
+    // or claim more than 2048 x 2048 pixels.
     static Picture fromBytes(const std::vector<std::uint8_t>& bytes);
     // A picture compiled into the program under assets/pictures (name without ".png"),
     // such as "board/board" or "menu/background". Null when absent.

@@ -1,0 +1,35 @@
+// The decoder behind the resource pictures, with pictures made here.
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "support/fixture.h"
+
+namespace {
+
+std::vector<std::uint8_t> gif(int breite, int hoehe) {
+    std::vector<std::uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', std::uint8_t(breite), std::uint8_t(breite >> 8),
+                                   std::uint8_t(hoehe), std::uint8_t(hoehe >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+                                   ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';'};
+    return g;
+}
+
+using PictureTest = LumboTest;
+
+// A header that claims a giant picture costs nothing: 45 bytes of GIF whose
+// logical screen is 5600 x 5600 would take over 250 MB to draw.
+TEST_F(PictureTest, DecodesSmallPicturesAndRefusesGiantOnes) {
+    const plat::Picture klein = plat::Picture::fromBytes(gif(3, 2));
+    ASSERT_FALSE(klein.isNull());
+    EXPECT_EQ(klein.width(), 3);
+    EXPECT_EQ(klein.height(), 2);
+    EXPECT_TRUE(plat::Picture::fromBytes(gif(5600, 5600)).isNull());
+    EXPECT_TRUE(plat::Picture::fromBytes(gif(2049, 2048)).isNull());
+    const auto jpeg = plat::Canvas(636, 434, plat::rgb(10, 20, 30)).jpegBytes();
+    EXPECT_EQ(plat::Picture::fromBytes(jpeg).width(), 636);
+    EXPECT_TRUE(plat::Picture::fromBytes({}).isNull());
+    EXPECT_TRUE(plat::Picture::fromBytes({'G', 'I', 'F', '8'}).isNull());
+}
+
+}  // namespace
