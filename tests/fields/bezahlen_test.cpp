@@ -319,7 +319,9 @@ TEST_F(BezahlenTest, TheMenusQuitClosesTheDialog) {
             const bool offen = plat::loaded<Bezahlen>() != nullptr;
             m.show();
             click(m.Ende);
-            std::_Exit(offen && !plat::isLoaded<Bezahlen>() && BezahlenFertig ? 0 : 1);
+            const bool gut = offen && !plat::isLoaded<Bezahlen>() && BezahlenFertig;
+            plat::testing::removeDataFolder();  // _Exit skips the clean-up at exit
+            std::_Exit(gut ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
