@@ -77,6 +77,7 @@ struct Fahrt {
     bool aktiv = false;
 };
 Fahrt fahrt;
+int fahrendeAutos = 0;  // car procedures under way
 
 bool HorizontalFertig(const plat::Image& b, double x) {
     return fahrt.dx > 0 ? b.left() >= x : b.left() <= x;
@@ -225,9 +226,15 @@ void UeberfahrSchritt(Form1& f) {
     if (bild->height() <= UeberfahrHoehe) f.überfahR.setEnabled(false);
 }
 
+bool AutoFaehrt() { return fahrendeAutos > 0; }
+
 void FahreAuto(char buchstabe) {
     Form1* f = plat::loaded<Form1>();
     if (!f) return;
+    struct Unterwegs {
+        Unterwegs() { ++fahrendeAutos; }
+        ~Unterwegs() { --fahrendeAutos; }
+    } unterwegs;
     const AutoArt& art = Art(buchstabe);
     const std::string letter(1, art.buchstabe);
     AutoVerweise a = Auto(art.buchstabe);

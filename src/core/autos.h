@@ -11,6 +11,9 @@ void FahreAutor();
 void FahreAutob();
 // The same by the car's letter 'g', 'e', 'r' or 'b'.
 void FahreAuto(char buchstabe);
+// A car procedure is under way, from its sound to the hand-over of its landing
+// (events run in its waits, so something may try to start another move).
+bool AutoFaehrt();
 
 // True while f is still the loaded board: a procedure that waited checks this
 // before it goes on, since the game may have ended meanwhile.

@@ -4,6 +4,7 @@
 #include "core/autos.h"
 #include "core/exchange.h"
 #include "core/geld.h"
+#include "core/konsole.h"
 #include "core/zug.h"
 #include "fields/dienste.h"
 
@@ -13,4 +14,5 @@ void verbindeModule(Form1& f) {
     verbindeGeld(f);
     verbindeExchange(f);
     verbindeFelder(f);
+    verbindeKonsole(f);
 }

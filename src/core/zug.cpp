@@ -130,6 +130,9 @@ void FertigKlick(Form1& f) {
     KiZug = 1;
     computerZug = true;
     f.Fertig.setEnabled(false);
+    // After a move from the console a field's step can give Fertig back while
+    // the human still has his throw; the round takes the die from him.
+    f.WüButton.setEnabled(false);
 }
 
 // One computer's whole move, or the skip of those not in play.
