@@ -1,5 +1,4 @@
-// The fields' wiring to the board, the dialogs of the landing, and the
-// service whose rule comes later: until then no plot is sold by force.
+// The fields' wiring to the board and the dialogs of the landing.
 #include "fields/dienste.h"
 
 #include "core/kern.h"
@@ -10,8 +9,6 @@
 #include "fields/felder.h"
 #include "fields/geldfeld.h"
 #include "fields/karten.h"
-
-void Zwangsverkauf(int, const std::string&, const std::string&) {}
 
 void FeldDialogZeigen(const std::string& art) {
     if (art == "g") plat::the<geldfeld>().show();
