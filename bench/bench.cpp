@@ -13,6 +13,7 @@
 #include "fields/karten.h"
 #include "frontend/intro.h"
 #include "frontend/menu.h"
+#include "opponents/ki.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -193,6 +194,30 @@ int main() {
         for (int n = 2; n <= 52; n += 3) EingangBelegt[n] = true;
         const double neu = jeAufruf(2000, [] { EingaengeAuffrischen(false); });
         std::printf("redraw and count of the entrance places: %.2f us\n", neu);
+    }
+
+    // ---- a computer's decisions, on their longest walks ----
+    {
+        AktSpieler = "1";
+        for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {
+            Besitzer(h.hotel) = "c1";
+            GebautFlag[h.erstes] = "true";
+        }
+        // Every place taken: a free entrance tries each hotel, and walks eight times.
+        EingangBelegt.fill(true);
+        const double eingang = jeAufruf(20000, [] {
+            EingangVoll.fill(false);
+            KiEingangSetzen(true, "");
+        });
+        EingangBelegt.fill(false);
+        FeldHotel1 = "President";
+        FeldHotel2 = "Etoile";
+        const double kauf = jeAufruf(20000, [] {
+            for (const katalog::HotelDaten& h : katalog::kHotelTabelle) Besitzer(h.hotel).clear();
+            GeldC1 = 12000;
+            KiGrundstueckKaufen();
+        });
+        std::printf("a computer's entrance on a full board: %.2f us, a plot purchase: %.2f us\n", eingang, kauf);
     }
 
     FeuerwerkMessen();

@@ -101,11 +101,12 @@ void endProgram() {
 namespace {
 constexpr std::uint32_t kRndStart = 0x50000;
 std::uint32_t rndState = kRndStart;
+Millis virtualMidnight = 0;  // the virtual clock's time of day counts from here
 
 }  // namespace
 
 double secondsSinceMidnight() {
-    if (clock::isVirtual()) return std::fmod(double(now()) / 1000.0, 86400.0);
+    if (clock::isVirtual()) return std::fmod(double(now() - virtualMidnight) / 1000.0, 86400.0);
     const QTime t = QTime::currentTime();
     return t.msecsSinceStartOfDay() / 1000.0;
 }
@@ -130,6 +131,7 @@ void Randomize() {
 }
 
 void testing::restartRnd() { rndState = kRndStart; }
+void testing::restartTimeOfDay() { virtualMidnight = now(); }
 
 // ---- message box, input box, beep -------------------------------------------
 

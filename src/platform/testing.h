@@ -36,6 +36,8 @@ int rndDraws();
 void resetRndCount();
 // Puts the generator back to its state at program start.
 void restartRnd();
+// On the virtual clock, the time of day (which reseeding mixes in) is midnight now.
+void restartTimeOfDay();
 
 // Message boxes: recorded instead of shown (returns at once).
 const std::vector<std::string>& messages();
