@@ -6,33 +6,15 @@
 #include <sstream>
 
 #include "core/zug.h"
+#include "immer_fertig.h"
 #include "ki_spiel.h"
 
 namespace {
-
-using plat::testing::click;
-using plat::testing::clickable;
 
 class GanzesSpielTest : public SpielTest {
 protected:
     void SetUp() override {
         FensterTest::SetUp();  // the game starts below, from its seed
-    }
-
-    // A visible button of a window by its caption.
-    static plat::Control* knopf(plat::Form& f, const std::string& aufschrift) {
-        for (plat::Control* c : f.controls()) {
-            const auto* s = dynamic_cast<plat::SSCommand*>(c);
-            const auto* b = dynamic_cast<plat::CommandButton*>(c);
-            if ((s && s->caption() == aufschrift) || (b && b->caption() == aufschrift))
-                if (clickable(*c)) return c;
-        }
-        return nullptr;
-    }
-    static plat::Form* fenster(const char* name) {
-        for (plat::Form* f : plat::loadedForms())
-            if (f->name() == name && !f->unloading() && f->isShown()) return f;
-        return nullptr;
     }
 
     struct Verlauf {
@@ -68,43 +50,16 @@ protected:
         // Time always moves on, so a game that stops moving ends the loop too.
         for (int schritte = 0; v.runden < maxRunden && schritte < 50 * maxRunden; ++schritte) {
             if (!plat::isLoaded<Form1>()) {
-                v.verloren = Verlierer == "Spieler" || SpielerName.empty();
+                v.verloren = true;  // only the human's loss closes the board
                 break;
             }
-            if (fenster("Gewinn")) {
+            if (immer_fertig::fenster("Gewinn")) {
                 v.gewonnen = true;
                 break;
             }
-            if (plat::Form* f = fenster("Verloren")) {
-                if (plat::Control* k = knopf(*f, "Weiter")) click(*k);
-                else plat::clock::advance(50);
-                continue;
-            }
-            // Every field dialog is left as it came.
-            static const std::pair<const char*, const char*> kAblehnen[] = {
-                {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"}, {"Bauphase", "Command1"}, {"eingang", "SSCommand9"}};
-            bool dialog = false;
-            for (const auto& [name, nein] : kAblehnen)
-                if (plat::Form* f = fenster(name))
-                    if (plat::Control* k = f->find(nein); k && clickable(*k)) {
-                        click(*k);
-                        dialog = true;
-                    }
-            if (dialog) continue;
-            Form1& b = plat::the<Form1>();
-            if (clickable(b.WüButton) && b.WüButton.caption() == "Würfeln" && WuerfelModus != "s") {
-                merken(v);
-                ++v.runden;
-                click(b.WüButton);
-                plat::clock::advance(100);
-                click(b.WüButton);
-                continue;
-            }
-            if (clickable(b.Fertig)) {
-                click(b.Fertig);
-                continue;
-            }
-            plat::clock::advance(50);
+            if (immer_fertig::schritt() != immer_fertig::Schritt::Geworfen) continue;
+            ++v.runden;
+            merken(v);
         }
         v.bankrotte = gegnerAnfangs - GegnerUebrig;
         if (plat::isLoaded<Form1>()) merken(v);

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     weitereBildschirme(bilder);
     felderBildschirme(bilder);
     endeBildschirme(bilder);
+    computerBildschirme(bilder);
     bool ok = true;
     for (auto& [name, machen] : bilder) {
         bool gewuenscht = argc == 2;
