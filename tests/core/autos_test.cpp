@@ -97,6 +97,11 @@ TEST_F(AutosTest, TheHumanAtTheTownHallMayBuyEntrances) {
 }
 
 TEST_F(AutosTest, TheBankPaysOncePerLapFromTheHumansSecondLap) {
+    // Computer 1 finds nothing to buy where it stops.
+    for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {
+        Besitzer(h.hotel) = "c2";
+        GebautFlag[h.erstes] = "true";
+    }
     // In the human's first lap the bank only marks the car.
     stelle('g', 5);
     ziehe('g', 3, 1);

@@ -58,8 +58,9 @@ TEST_F(ZugTest, ARoundWithThreeComputersPassesTheDieAroundTheTable) {
     plat::clock::advance(100);
     EXPECT_EQ(f.Timer4.interval(), 2195);
     ASSERT_TRUE(laufen([&] { return !f.Timer4.enabled(); }));
-    EXPECT_EQ(f.Label1.caption(), "Der Computer 1 würfelt und fährt.");
     EXPECT_EQ(PositionG, 4);  // 3 - 1 fields, field 3 taken by the red car
+    // Its landing on a money field has its say on the status line.
+    EXPECT_EQ(f.Label1.caption(), "Der Computer 1 hat das Grundstück von Boomerang erworben.");
     EXPECT_TRUE(f.Fertig.enabled());
     EXPECT_FALSE(f.WüButton.enabled());
 
