@@ -55,17 +55,14 @@ constexpr bool ListenStimmen() {
         const Liste& l = kListen[i];
         const bool letzte = i + 1 == kListen.size() || kListen[i + 1].hotel != l.hotel;
         if (letzte != (l.wennFremd == kImmer)) return false;
-        int zahl = 0;
-        for (const Eingangsplatz& p : kEingangsplaetze) {
-            if (p.hotel != l.hotel) continue;
-            int mal = 0;
-            for (int n : l.plaetze) mal += n == p.nummer;
-            if (mal != 1) return false;
-            ++zahl;
-        }
         int laenge = 0;
         for (int n : l.plaetze) laenge += n != 0;
-        if (laenge != zahl) return false;
+        if (laenge != int(PlaetzeVon(l.hotel).size())) return false;
+        for (int n : PlaetzeVon(l.hotel)) {
+            int mal = 0;
+            for (int m : l.plaetze) mal += m == n;
+            if (mal != 1) return false;
+        }
     }
     return true;
 }
@@ -75,12 +72,6 @@ const Liste& ListeFuer(const KiSpieler& ki, Hotel h) {
     for (const Liste& l : kListen)
         if (l.hotel == h && (l.wennFremd == kImmer || ki.fremd(Hotel(l.wennFremd)))) return l;
     return kListen.front();  // not reached: each hotel ends in a kImmer list
-}
-
-// No entrance on the place and none across the road.
-bool PlatzFrei(int n) {
-    const int gegen = kEingangsplaetze[n - 2].gegenplatz;
-    return !EingangBelegt[n] && (gegen == 0 || !EingangBelegt[gegen]);
 }
 
 // One walk over the mover's hotels; the hotel chosen, or -1.
@@ -102,7 +93,7 @@ int Waehle(const KiSpieler& ki, const ProHotel& runde) {
 bool Setzen(const KiSpieler& ki, Hotel h, bool gratis) {
     for (int n : ListeFuer(ki, h).plaetze) {
         if (n == 0) break;
-        if (!PlatzFrei(n)) continue;
+        if (!Platzierbar(n, EingangBelegt)) continue;
         EingangBelegt[n] = true;
         EingangBesitzer[n] = ki.code();
         ++KiEingangAnzahl[h];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frontend/verloren.h"
 #include "ki_spiel.h"
 
 namespace {
@@ -74,6 +75,8 @@ TEST_F(KiBauenTest, ADoublePriceEqualToTheCashBankrupts) {
     EXPECT_EQ(GeldC1, 7200);
     EXPECT_EQ(Verlierer, "1");
     EXPECT_EQ(AutoSpielerG, "quabex");
+    ASSERT_TRUE(plat::isLoaded<Verloren>());
+    EXPECT_EQ(plat::the<Verloren>().Label1.caption(), "Der Computer 1 hat Verloren!");
     EXPECT_TRUE(laufen([] { return assistentSagte() == "Er konnte nicht eimal die Summe von 7200 Bezahlen!"; }));
 }
 

@@ -28,7 +28,7 @@ protected:
     // The places computer 1 holds, in order.
     static std::vector<int> meine() {
         std::vector<int> v;
-        for (int n = 2; n <= kLetzterPlatz; ++n)
+        for (int n = 2; n <= brett::kLetzterPlatz; ++n)
             if (EingangBelegt[n] && EingangBesitzer[n] == "c1") v.push_back(n);
         return v;
     }
@@ -51,6 +51,8 @@ TEST_F(KiEingangTest, APaidEntranceNeedsTwoThousandMarks) {
     EXPECT_EQ(KiEingangAnzahl[President], 1);
     EXPECT_TRUE(EingangDieseRundeG[President]) << "one paid entrance per hotel and lap";
     EXPECT_EQ(gezogen(), 0) << "the only hotel is taken without a draw";
+    EXPECT_TRUE(brett().eingangsplatz[30]->visible()) << "the board shows it";
+    EXPECT_EQ(brett().toteinG.caption(), "1");
     KiEingangSetzen(false, "g");
     EXPECT_EQ(meine(), Plaetze{30});
 }

@@ -36,7 +36,7 @@ TEST_F(KiAblaufTest, NothingHappensUnlessAComputerMoves) {
         EXPECT_EQ(GeldC1 + GeldC2 + GeldC3, 36000);
         for (int h = 0; h < kHotels; ++h) EXPECT_EQ(Besitzer(Hotel(h)), h == Safari ? "c1" : "");
         EXPECT_EQ(stehen(Safari), 1);
-        for (int n = 2; n <= kLetzterPlatz; ++n) EXPECT_FALSE(EingangBelegt[n]);
+        for (int n = 2; n <= brett::kLetzterPlatz; ++n) EXPECT_FALSE(EingangBelegt[n]);
     }
 }
 

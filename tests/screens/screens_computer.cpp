@@ -17,9 +17,10 @@ bool spielenBis(const std::function<bool()>& bis) {
     plat::testing::restartRnd();
     plat::testing::restartTimeOfDay();
     neuesSpiel();
+    immer_fertig::Spieler mensch;
     for (int schritt = 0; schritt < 20000; ++schritt) {
         if (!plat::isLoaded<Form1>()) return false;
-        if (immer_fertig::schritt() == immer_fertig::Schritt::Geworfen) ++wuerfe;
+        if (mensch.schritt() == immer_fertig::Schritt::Geworfen) ++wuerfe;
         if (bis()) return true;
     }
     return false;

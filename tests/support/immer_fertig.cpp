@@ -6,6 +6,7 @@
 #include "core/spielstand.h"
 #include "platform/clock.h"
 #include "platform/testing.h"
+#include "platform/ui.h"
 
 namespace immer_fertig {
 
@@ -28,12 +29,23 @@ bool drueckeIn(const char* name, const char* knopf) {
     return true;
 }
 
+// The nights: he casts the die, stops it once it shows a face, and pays.
+void zahlen() {
+    plat::Form* d = fenster("Bezahlen");
+    if (!d) return;
+    auto* wuerfel = dynamic_cast<plat::SSCommand*>(d->find("würfeln"));
+    if (wuerfel && clickable(*wuerfel)) click(*wuerfel);
+    else drueckeIn("Bezahlen", "SSCommand1");
+}
+
 }  // namespace
 
-Schritt schritt() {
+Spieler::Spieler() : zahler_("immer_fertig", 150, true) { zahler_.onTimer = zahlen; }
+
+Schritt Spieler::schritt() {
     // The windows of a step, each with the button that passes it by.
     static const std::pair<const char*, const char*> kWeiter[] = {
-        {"Verloren", "Schliessen"}, {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"},
+        {"Verloren", "SSCommand3"}, {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"},
         {"Bauphase", "Command1"},   {"eingang", "SSCommand9"},
     };
     for (const auto& [name, knopf] : kWeiter)

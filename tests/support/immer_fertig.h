@@ -1,7 +1,10 @@
-// A human who always ends his turn: he throws the die, leaves every field
-// dialog as it came, goes on from the loss screen and presses "Fertig"
-// whenever he may. Whole games run on it, in tests and screenshots.
+// A human who always ends his turn: he throws the die, pays the nights his
+// car owes, leaves every field dialog as it came, goes on from the loss
+// screen and presses "Fertig" whenever he may. Whole games run on it, in
+// tests and screenshots.
 #pragma once
+
+#include "platform/clock.h"
 
 namespace plat { class Form; }
 
@@ -15,7 +18,16 @@ enum class Schritt {
     Geworfen,  // he threw the die: his turn begins
     Gedrueckt  // he pressed a button
 };
-// One step of his; the board must be loaded.
-Schritt schritt();
+class Spieler {
+public:
+    // The payment dialog opens while his car's landing waits: he answers it
+    // from a timer of his own, which runs while he plays.
+    Spieler();
+    // One step of his; the board must be loaded.
+    Schritt schritt();
+
+private:
+    plat::Timer zahler_;
+};
 
 }  // namespace immer_fertig
