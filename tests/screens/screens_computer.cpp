@@ -42,9 +42,16 @@ bool computerBaut(const std::string& pfad) {
     return ok && plat::testing::grabStage(pfad);
 }
 
+// Later on: the computers' entrances stand beside their hotels.
+bool computerEingaenge(const std::string& pfad) {
+    const bool ok = spielenBis([] { return EingaengeGesamt >= 5 && AmZug >= 1 && plat::the<Form1>().Fertig.enabled(); });
+    return ok && plat::testing::grabStage(pfad);
+}
+
 }  // namespace
 
 void computerBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
     bilder["k1-computer-round"] = computerRunde;
     bilder["k2-computer-builds"] = computerBaut;
+    bilder["k3-computer-entrances"] = computerEingaenge;
 }
