@@ -70,10 +70,18 @@ int main(int argc, char** argv) {
         bool gewuenscht = argc == 2;
         for (int i = 2; i < argc; ++i) gewuenscht = gewuenscht || name == argv[i];
         if (!gewuenscht) continue;
-        const std::string pfad = ordner + "/" + name + ".png";
-        const bool gut = machen(pfad);
-        std::printf("%s %s\n", gut ? "wrote" : "FAILED", pfad.c_str());
-        ok = ok && gut;
+        // Every window on a screen of 96 DPI (rescaled) and of 120 DPI (the design).
+        for (const int dpi : {96, 120}) {
+            if (dpi == 120 && name == "resources") continue;
+            allesSchliessen();
+            plat::testing::setDpi(dpi);
+            const std::string pfad = ordner + "/" + name + (dpi == 120 ? "-120dpi" : "") + ".png";
+            const bool gut = machen(pfad);
+            std::printf("%s %s\n", gut ? "wrote" : "FAILED", pfad.c_str());
+            ok = ok && gut;
+        }
+        allesSchliessen();
+        plat::testing::setDpi(96);
     }
     return ok ? 0 : 1;
 }

@@ -75,16 +75,12 @@ bool hof(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
-bool hilfe(const std::string& pfad, int dpi) {
+bool hilfe(const std::string& pfad) {
     allesSchliessen();
-    plat::testing::setDpi(dpi);
     zumMenu();
     plat::testing::click(plat::the<Menu>().Hilfe);
     plat::clock::advance(200);
-    const bool ok = plat::testing::grabStage(pfad);
-    allesSchliessen();
-    plat::testing::setDpi(96);
-    return ok;
+    return plat::testing::grabStage(pfad);
 }
 
 bool ueber(const std::string& pfad, bool dank) {
@@ -99,12 +95,11 @@ bool ueber(const std::string& pfad, bool dank) {
 }  // namespace
 
 void endeBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
-    bilder["10-lost"] = verloren;
-    bilder["11-won"] = [](const std::string& p) { return gewinn(p, false); };
-    bilder["12-won-fireworks"] = [](const std::string& p) { return gewinn(p, true); };
-    bilder["13-best"] = hof;
-    bilder["14-help"] = [](const std::string& p) { return hilfe(p, 96); };
-    bilder["15-help-120dpi"] = [](const std::string& p) { return hilfe(p, 120); };
-    bilder["16-about"] = [](const std::string& p) { return ueber(p, false); };
-    bilder["17-credits"] = [](const std::string& p) { return ueber(p, true); };
+    bilder["9-lost"] = verloren;
+    bilder["10-won"] = [](const std::string& p) { return gewinn(p, false); };
+    bilder["11-won-fireworks"] = [](const std::string& p) { return gewinn(p, true); };
+    bilder["12-best"] = hof;
+    bilder["13-help"] = hilfe;
+    bilder["14-about"] = [](const std::string& p) { return ueber(p, false); };
+    bilder["15-credits"] = [](const std::string& p) { return ueber(p, true); };
 }

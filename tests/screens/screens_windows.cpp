@@ -47,11 +47,21 @@ bool menu(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// Saved characters, one with a name longer than the list is wide, and the
+// pointer over the right arrow.
 bool menu2(const std::string& pfad) {
     allesSchliessen();
     plat::the<Intro>().show();
     plat::clock::advance(9600);
-    plat::the<Menu2>().show();
+    Menu2& d = plat::the<Menu2>();
+    d.show();
+    for (const char* name : {"Anna", "Bernhard", "Christoph-Maximilian", "Dora", "Emil", "Friederike", "Gustav",
+                             "Hildegard", "Ingeborg", "Johannes"}) {
+        d.Text1.setText(name);
+        plat::testing::click(d.Command4);
+    }
+    d.Text1.setText("");
+    plat::testing::mouseMove(d.klickr);
     plat::clock::advance(3000);
     return plat::testing::grabStage(pfad);
 }
@@ -102,18 +112,6 @@ bool gewuerfelt(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
-// The design path: a screen of 120 DPI, where nothing is rescaled.
-bool brett120(const std::string& pfad) {
-    allesSchliessen();
-    plat::testing::setDpi(120);
-    neuesSpiel();
-    plat::clock::advance(900);
-    const bool ok = plat::testing::grabStage(pfad);
-    allesSchliessen();
-    plat::testing::setDpi(96);
-    return ok;
-}
-
 }  // namespace
 
 void weitereBildschirme(std::map<std::string, std::function<bool(const std::string&)>>& bilder) {
@@ -125,5 +123,4 @@ void weitereBildschirme(std::map<std::string, std::function<bool(const std::stri
     bilder["6-exchange"] = umtauschen;
     bilder["7-question"] = frage;
     bilder["8-rolled"] = gewuerfelt;
-    bilder["9-board-120dpi"] = brett120;
 }
