@@ -1,5 +1,6 @@
 // The front end: the main menu with its five spots and the new-game dialog.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -247,6 +248,16 @@ void menu2Bild() {
         c.pen(darker(hotelColor(i), 0.4), 1);
         c.brush(hotelColor(i));
         c.ellipse(w - 150 + i * 17, 22, 12, 12);
+    }
+    // The two frames round the buttons lie a few pixels inside their places,
+    // which reach to the dialog's rim: drawn as soft trays they keep off it.
+    for (auto [l, t, fw, fh] : {std::array<double, 4>{120, 3960, 4572, 612}, {5160, 3960, 3612, 732}}) {
+        c.pen(rgb(214, 160, 104), 1);
+        c.brush(rgb(248, 206, 160), 150);
+        c.roundRect(px(l) + 3.5, px(t) + 3.5, px(fw) - 7, px(fh) - 7, 7, 7);
+        c.pen(rgb(255, 250, 236), 1, 180);
+        c.noBrush();
+        c.roundRect(px(l) + 4.5, px(t) + 4.5, px(fw) - 9, px(fh) - 9, 6, 6);
     }
     c.pen(kInk, 2);
     c.noBrush();

@@ -1,5 +1,6 @@
-// Bank notes and the small pieces round the board: note boxes, the
+// Bank notes and the small pieces round the board: the notes, the
 // exchange picture, the entrance token and its arrow.
+#include <algorithm>
 #include <cmath>
 
 #include "artgen.h"
@@ -88,8 +89,8 @@ void uprightNote(Canvas& c, double x0, double y0, double w, double h, int v) {
     c.pen(col, 1);
     c.noBrush();
     c.roundRect(3.5, 3.5, w - 8.5, h - 8.5, 3, 3);
-    // the medallion with a little car
-    const double mr = w * 0.3, mx = w / 2 - 1, my = h * 0.56;
+    // the value above a medallion with a little car, the bank's name below
+    const double mr = std::min(w * 0.3, h * 0.17), mx = w / 2 - 1, my = h - 16 - mr;
     c.pen(dark, 1);
     c.radialBrush(mx - 3, my - 3, mr * 1.6, {{0, lighter(col, 0.85)}, {1, lighter(col, 0.3)}});
     c.ellipse(mx - mr, my - mr, 2 * mr, 2 * mr);
@@ -101,50 +102,48 @@ void uprightNote(Canvas& c, double x0, double y0, double w, double h, int v) {
     c.ellipse(mx - mr * 0.5, my + mr * 0.12, mr * 0.34, mr * 0.34);
     c.ellipse(mx + mr * 0.16, my + mr * 0.12, mr * 0.34, mr * 0.34);
     const std::string s = std::to_string(v);
-    rimText(c, 2, 8, w - 6, 30, s, v >= 1000 ? 20 : 25, rgb(255, 255, 255), dark, kFontHeavy, true, 2, 1.2);
-    c.text(2, 36, w - 6, 12, "DM", kFontHeavy, 10, true, dark, 2);
-    c.text(2, h - 30, w - 6, 12, "LUMBO BANK", kFontPlain, 7.5, true, dark, 2);
-    c.text(6, h - 18, w - 14, 9, s, kFontPlain, 7, true, dark, 1);
+    rimText(c, 2, 6, w - 6, 30, s, v >= 1000 ? 20 : 25, rgb(255, 255, 255), dark, kFontHeavy, true, 2, 1.2);
+    c.text(2, 34, w - 6, 12, "DM", kFontHeavy, 10, true, dark, 2);
+    c.text(2, h - 15, w - 6, 10, "LUMBO BANK", kFontPlain, 7, true, dark, 2);
     c.restore();
 }
 
-void noteBox() {
-    Canvas c(81, 171);
-    c.pen(rgb(90, 54, 28), 1.5);
-    c.linearBrush(0, 0, 81, 0, {{0, rgb(150, 96, 52)}, {0.5, rgb(186, 124, 70)}, {1, rgb(140, 88, 46)}});
-    c.roundRect(1, 1, 79, 169, 8, 8);
-    c.pen(rgb(70, 40, 20), 1);
-    c.linearBrush(0, 22, 0, 168, {{0, rgb(50, 90, 60)}, {1, rgb(70, 120, 80)}});
-    c.roundRect(5, 24, 71, 142, 6, 6);
-    c.pen(rgb(255, 255, 255), 1, 25);
-    for (double y = 30; y < 162; y += 6) c.line(8, y, 73, y);
-    emit("pic/board/notebox", c);
-}
-
+// The exchange picture's box reaches 11 pixels past the stage's right edge,
+// where the board's frame runs too: the card keeps to the 45 pixels in sight,
+// and the frame goes on through the box's strip beside it.
 void exchange() {
-    Canvas c(61, 171);
+    constexpr double kSichtbar = 45;
+    Canvas c(61, 171, rgb(38, 92, 67));
+    c.noPen();
+    c.brush(rgb(120, 74, 40));
+    c.rect(kSichtbar, 0, 5, 171);
+    c.brush(rgb(90, 54, 28));
+    c.rect(kSichtbar, 0, 1, 171);
+    c.brush(rgb(200, 140, 80));
+    c.rect(kSichtbar + 4, 0, 1, 171);
     c.pen(rgb(90, 54, 28), 1.5);
     c.linearBrush(0, 0, 0, 171, {{0, rgb(255, 244, 214)}, {1, rgb(240, 214, 160)}});
-    c.roundRect(1, 1, 59, 169, 8, 8);
+    c.roundRect(1, 1, kSichtbar - 2, 169, 7, 7);
+    const double mitte = kSichtbar / 2;
     c.save();
-    c.translate(30.5, 6);
+    c.translate(mitte + 15, 8);
     c.rotate(90);
-    note(c, 0, -19, 60, 38, 1000);
+    note(c, 0, 0, 56, 30, 1000);
     c.restore();
     c.save();
-    c.translate(30.5, 104);
+    c.translate(mitte + 15, 107);
     c.rotate(90);
-    note(c, 0, -19, 60, 38, 100);
+    note(c, 0, 0, 56, 30, 100);
     c.restore();
     // two curved arrows: change one note for others
     c.pen(rgb(230, 80, 40), 3);
     c.noBrush();
-    c.arc(16, 71, 29, 29, 110, 140);
-    c.arc(16, 71, 29, 29, 290, 140);
+    c.arc(mitte - 12, 73, 24, 24, 110, 140);
+    c.arc(mitte - 12, 73, 24, 24, 290, 140);
     c.noPen();
     c.brush(rgb(230, 80, 40));
-    c.polygon({{11, 84}, {21, 84}, {16, 92}});
-    c.polygon({{40, 87}, {50, 87}, {45, 79}});
+    c.polygon({{mitte - 16, 84}, {mitte - 8, 84}, {mitte - 12, 91}});
+    c.polygon({{mitte + 8, 86}, {mitte + 16, 86}, {mitte + 12, 79}});
     emit("pic/board/exchange", c);
 }
 
@@ -190,13 +189,13 @@ void pfeil() {
 
 ART_MODULE(notes) {
     // A note box is 81 x 171 with its count button over the top 21 pixels;
-    // the note lies below it, the rest stays clear.
+    // from the box's top at 471 only 129 pixels lie on the stage, so the note
+    // stands below the button within them and the rest stays clear.
     for (int v : {50, 100, 500, 1000, 5000}) {
         Canvas c(81, 171);
-        uprightNote(c, 3, 24, 77, 146, v);
+        uprightNote(c, 3, 23, 77, 104, v);
         emit("pic/board/note" + std::to_string(v), c);
     }
-    noteBox();
     exchange();
     token();
     pfeil();

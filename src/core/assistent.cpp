@@ -107,6 +107,8 @@ void AssistentAntwort(bool ja) {
     frageHalt.giveBack();
 }
 
+bool AssistentFragt() { return auftritt.frageOffen && plat::loaded<Assistent>(); }
+
 void AssistentSagt(const std::string& text, int modus) {
     if (text.empty()) return;
     const bool brettDa = plat::loaded<Form1>();
@@ -265,7 +267,7 @@ Assistent::Assistent()
             Timer3.setEnabled(false);
             Timer4.setEnabled(true);
         }
-        if (Sprech* s = plat::loaded<Sprech>()) s->show();
+        if (Sprech* s = plat::loaded<Sprech>()) s->zeigen();
     };
     Timer4.onTimer = [this] {
         if (Timer3.enabled()) return;

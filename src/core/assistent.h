@@ -20,6 +20,8 @@ plat::Region EllipsenRegion(float fx, float fy, int dx, int dy);
 
 // The answer to the question: "Ja" ends the game, "Nein" goes back to it.
 void AssistentAntwort(bool ja);
+// The question waits for its answer.
+bool AssistentFragt();
 
 class Assistent : public plat::Form {
 public:

@@ -181,7 +181,7 @@ Form1::Form1() : plat::Form("Form1") {
     Midi.onTimer = [this] { musikWeiter(); };
     Picture7.onClick = [] {};
     SSCommand3.onClick = [] { HilfeZeigen(); };
-    SSCommand1.onClick = [] { AssistentSagt("Wollen Sie wirklich beenden?", 100); };
+    SSCommand1.onClick = BeendenFragen;
 
     for (char b : kAutoBuchstaben) {
         plat::Image& a = auto_(b);
@@ -274,6 +274,11 @@ void Form1::einrichten() {
     Label1.setCaption("Bitte würfeln sie !");
 }
 
+void Form1::statusVerdeckt(bool verdeckt) {
+    const plat::Color schrift = verdeckt ? kBraun : kWeiss;
+    if (Label1.foreColor() != schrift) Label1.setForeColor(schrift);
+}
+
 void Form1::musikWeiter() {
     if (MMControl1.position() != MMControl1.length()) return;  // still playing
     MMControl1.command("close");
@@ -282,6 +287,10 @@ void Form1::musikWeiter() {
     MMControl1.setFileName(Programmpfad + "\\sound\\s" + std::to_string(Liednummer) + ".mid");
     MMControl1.command("open");
     MMControl1.command("play");
+}
+
+void BeendenFragen() {
+    if (!AssistentFragt()) AssistentSagt("Wollen Sie wirklich beenden?", 100);
 }
 
 std::string AutoTippText(char b) {

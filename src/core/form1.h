@@ -128,6 +128,10 @@ public:
 
     bool tippGezeigt = false;  // the car tip is shown while a button is held on a car
 
+    // The assistant's bubble covers the status line in part: meanwhile the
+    // line keeps its text to itself rather than show a piece of it beside the bubble.
+    void statusVerdeckt(bool verdeckt);
+
 private:
     void einrichten();  // the board set-up (Load)
     void musikWeiter();
@@ -149,6 +153,10 @@ private:
 
 // The note values of the board's note boxes, in box order.
 constexpr std::array<int, 5> kNotenwerte = {50, 100, 500, 1000, 5000};
+
+// "Beenden": the assistant asks whether the game is to end (once: a question
+// already waiting is not asked again).
+void BeendenFragen();
 
 // The text of the tip on a car: its driver's name and cash.
 std::string AutoTippText(char buchstabe);

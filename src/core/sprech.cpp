@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/assistent.h"
+#include "core/form1.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
 
@@ -65,6 +66,8 @@ Sprech::Sprech()
     Command1.setVisible(false);
     Command2.move(3960, 3360, 492, 192);
     Command2.setVisible(false);
+    // The answers are small buttons: bold letters read at their size.
+    for (plat::CommandButton* b : {&Command1, &Command2}) b->setFont(plat::Font{"MS Sans Serif", 8.25, true});
     Command1.onClick = [] { AssistentAntwort(true); };
     Command2.onClick = [] { AssistentAntwort(false); };
 
@@ -90,6 +93,9 @@ Sprech::Sprech()
         ImmerOben(*this, true);
         setRegion(BlasenRegion(1, 1, 0, 0));
         setPicture(aussehen());
+    };
+    onUnload = [] {
+        if (Form1* f = plat::loaded<Form1>()) f->statusVerdeckt(false);
     };
 }
 
@@ -128,8 +134,14 @@ plat::Picture Sprech::aussehen() const {
     return c.toPicture();
 }
 
+void Sprech::zeigen() {
+    show();
+    if (Form1* f = plat::loaded<Form1>()) f->statusVerdeckt(true);
+}
+
 void Sprech::verbergen() {
     hide();
+    if (Form1* f = plat::loaded<Form1>()) f->statusVerdeckt(false);
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
 }

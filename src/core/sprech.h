@@ -16,6 +16,8 @@ public:
     int SpitzeX(int i) const;
     int SpitzeY(int i) const;
 
+    // Shows the bubble over the board's status line.
+    void zeigen();
     // Hides the bubble; a long text stops scrolling with it.
     void verbergen();
     // A new text: scrolls later when it is long.

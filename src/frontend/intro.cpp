@@ -7,6 +7,13 @@
 #include "frontend/menu.h"
 #include "platform/system.h"
 
+int Programmstart(int argc, char** argv) {
+    plat::Application app(argc, argv);
+    plat::stage::show();
+    plat::the<Intro>().show();
+    return app.exec();
+}
+
 Intro::Intro() : plat::Form("Intro") {
     setBorderStyle(0);
     move(0, 0, 3600, 2220);

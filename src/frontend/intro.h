@@ -5,6 +5,10 @@
 #include "platform/media.h"
 #include "platform/ui.h"
 
+// The program: the stage, the intro in it, and the event loop until the quit
+// sequence ends it. Returns the program's exit code.
+int Programmstart(int argc, char** argv);
+
 class Intro : public plat::Form {
 public:
     Intro();

@@ -28,6 +28,18 @@ void spot(plat::Image& i, double x, double y, double w, double h, const char* ti
     i.setToolTipText(tip);
 }
 
+// The stage closed from the desktop. During a game the board's question asks
+// first, so a stray click loses no game; otherwise it is the menu's window
+// closed from outside, which runs the quit sequence.
+void StageGeschlossen() {
+    if (Form1* brett = plat::loaded<Form1>(); brett && brett->isShown()) {
+        BeendenFragen();
+        return;
+    }
+    if (Menu* m = plat::loaded<Menu>()) m->beenden();
+    else plat::endProgram();
+}
+
 }  // namespace
 
 Menu::Menu() : plat::Form("Menu") {
@@ -53,6 +65,7 @@ Menu::Menu() : plat::Form("Menu") {
     Shape1.setVisible(false);
 
     onLoad = [this] { laden(); };
+    plat::stage::onCloseRequest(StageGeschlossen);
     onMouseMove = [this](int, int, double, double) {
         MMControl1.command("close");
         zeigeHighlight(nullptr);

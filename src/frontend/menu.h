@@ -30,12 +30,14 @@ public:
     plat::MMControl MMControl1{"MMControl1", this};  // hover
     plat::MMControl MMControl2{"MMControl2", this};  // click
 
+    // The quit sequence: the click on Ende, or the menu closed from outside.
+    void beenden();
+
 private:
     void laden();
     void zeigeHighlight(plat::Control* h);
     void überSpot(plat::Control& highlight);
     void klickSound();
-    void beenden();
     bool beendet_ = false;
     bool umgeschaltet_ = false;
 };

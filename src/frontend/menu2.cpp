@@ -81,8 +81,12 @@ Menu2::Menu2() : plat::Form("Menu2") {
     Command5.move(7680, 4080, 972, 492);
     Command1.move(360, 4080, 1932, 372);
     Command2.move(2520, 4080, 1932, 372);
+    // The frames are drawn into the background, a little inside their
+    // places so they keep off the dialog's rim.
     Shape1.move(120, 3960, 4572, 612);
     Shape2.move(5160, 3960, 3612, 732);
+    Shape1.setBorderStyle(0);
+    Shape2.setBorderStyle(0);
 
     onLoad = [this] { laden(); };
     klickr.onClick = [this] { naechstesBild(); };

@@ -1,5 +1,6 @@
 // The application object: Qt, the compiled-in fonts and pictures, and the stage.
 #include <QApplication>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "core_internal.h"
 #include "internal.h"
@@ -64,6 +66,9 @@ Application::Application(int& argc, char** argv) {
 // Qt and the stage stay until the process ends: windows still loaded hold widgets on it.
 Application::~Application() { detail::runPendingDestruction(); }
 
-int Application::exec() { return QApplication::exec(); }
+int Application::exec() {
+    if (auto& start = detail::startAction()) QTimer::singleShot(0, qApp, std::exchange(start, nullptr));
+    return QApplication::exec();
+}
 
 }  // namespace plat

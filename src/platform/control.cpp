@@ -160,22 +160,28 @@ void PaintWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 void PaintWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    deliverDblClick(*owner_);
+    // A control without a double click takes the second press as a press:
+    // two quick clicks on a button are two clicks.
+    if (owner_->onDblClick) deliverDblClick(*owner_);
+    else mousePressEvent(e);
 }
-void PaintWidget::keyPressEvent(QKeyEvent* e) {
-    Form* f = owner_->form();
-    int ascii = 0;
-    switch (e->key()) {
+int keyAscii(const QKeyEvent& e) {
+    switch (e.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: ascii = 13; break;
-        case Qt::Key_Escape: ascii = 27; break;
-        case Qt::Key_Backspace: ascii = 8; break;
-        case Qt::Key_Tab: ascii = 9; break;
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
         default: {
-            const QString t = e->text();
-            if (t.size() == 1 && t[0].unicode() < 256 && t[0].unicode() >= 32) ascii = t[0].unicode();
+            const QString t = e.text();
+            return t.size() == 1 && t[0].unicode() < 256 && t[0].unicode() >= 32 ? t[0].unicode() : 0;
         }
     }
+}
+
+void PaintWidget::keyPressEvent(QKeyEvent* e) {
+    Form* f = owner_->form();
+    const int ascii = keyAscii(*e);
     if (f && ascii) deliverKey(*f, ascii);
     else QWidget::keyPressEvent(e);
 }

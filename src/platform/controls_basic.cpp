@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "system.h"
 #include "ui_internal.h"
@@ -43,6 +44,124 @@ void sunkenBorder(QPainter& p, const QRect& r) {
     p.drawLine(i.topRight(), i.bottomRight());
     p.restore();
 }
+
+// The widest run of columns [x, x + w) of the label that the shape covers on
+// every row from top to bottom, less the margin at both ends.
+QRectF runInShape(const QRegion& shape, int w, int top, int bottom, int margin) {
+    std::vector<char> covered(std::size_t(std::max(0, w)), 1), row(covered.size());
+    for (int y = top; y < bottom; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (const QRect& rc : shape) {
+            if (y < rc.top() || y > rc.bottom()) continue;
+            for (int x = std::max(0, rc.left()); x <= std::min(w - 1, rc.right()); ++x) row[std::size_t(x)] = 1;
+        }
+        for (std::size_t x = 0; x < covered.size(); ++x) covered[x] = covered[x] && row[x];
+    }
+    int best = 0, bestLen = 0;
+    for (int x = 0; x < w;) {
+        if (!covered[std::size_t(x)]) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < w && covered[std::size_t(end)]) ++end;
+        if (end - x > bestLen) best = x, bestLen = end - x;
+        x = end;
+    }
+    const int len = bestLen - 2 * margin;
+    if (len <= 0) return {};
+    return QRectF(best + margin, top, len, bottom - top);
+}
+
+// A word-wrapped caption in a shaped window (the assistant's bubble) keeps
+// inside the shape, as its rim curves: each line takes the part of its row
+// that the shape covers, a margin away from the rim.
+void drawInShape(QPainter& p, const QRegion& shape, const QRect& r, int align, const QString& text) {
+    const QFontMetricsF fm(p.font());
+    const int lineH = int(std::ceil(fm.height()));
+    const int margin = std::max(2, int(std::lround(fm.height() * 0.4)));
+    const QRegion inside = shape.intersected(r);
+    if (inside.isEmpty()) return;
+    int y = std::max(r.top(), inside.boundingRect().top() + margin);
+    QStringList words;
+    const QString flat = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& part : flat.split(u'\n')) {
+        words += part.split(u' ', Qt::SkipEmptyParts);
+        words += QStringLiteral("\n");
+    }
+    qsizetype next = 0;
+    while (next < words.size() && y + lineH <= r.bottom() + 1) {
+        const QRectF run = runInShape(inside, r.width(), y, y + lineH, margin);
+        if (run.width() < fm.averageCharWidth() * 3) {
+            ++y;
+            continue;
+        }
+        QString line;
+        while (next < words.size()) {
+            const QString& word = words[next];
+            if (word == u'\n') {
+                ++next;
+                break;
+            }
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (fm.horizontalAdvance(longer) <= run.width()) {
+                line = longer;
+                ++next;
+                continue;
+            }
+            if (line.isEmpty()) {
+                // A word wider than the whole line is broken where it runs out.
+                qsizetype n = 1;
+                while (n < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= run.width()) ++n;
+                line = word.left(n);
+                words[next] = word.mid(n);
+            }
+            break;
+        }
+        const double width = fm.horizontalAdvance(line);
+        const double x = align == 1 ? run.right() - width : align == 2 ? run.center().x() - width / 2 : run.left();
+        p.drawText(QPointF(x, y + fm.ascent()), line);
+        y += int(std::ceil(fm.lineSpacing()));
+    }
+}
+// The hover border of a picture with see-through parts runs round what it
+// shows, one pixel outside it (an arrow is outlined, not the box it lies in);
+// an opaque picture, or none, gets the plain line round the control.
+void pictureBorder(QPainter& p, const Picture& picture, bool stretch, const QRect& r) {
+    const QColor ink(52, 40, 58);
+    const QImage* img = picture.image();
+    if (!img || img->isNull() || !img->hasAlphaChannel() || r.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ink);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    QImage shown(r.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    {
+        QPainter q(&shown);
+        if (stretch) q.drawImage(QRectF(shown.rect()), *img);
+        else q.drawImage(QPointF(0, 0), *img);
+    }
+    const int w = shown.width(), h = shown.height();
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && qAlpha(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]) > 60;
+    };
+    QImage rim(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::transparent);
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(rim.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool here = solid(x, y);
+            bool edge = here && (x == 0 || y == 0 || x == w - 1 || y == h - 1);
+            for (int dy = -1; dy <= 1 && !here && !edge; ++dy)
+                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = solid(x + dx, y + dy);
+            if (edge) line[x] = ink.rgba();
+        }
+    }
+    p.drawImage(r.topLeft(), rim);
+}
 }  // namespace
 
 // ---- Label ----------------------------------------------------------------------------
@@ -61,6 +180,12 @@ Label::Label(Container* parent, std::string name) : Control(parent, std::move(na
         const int flags = alignFlags(align_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
         const QRect tr = border_ == 1 ? r.adjusted(2, 1, -2, -1) : r;
         const QString text = useMnemonic_ ? detail::captionText(caption_) : QString::fromStdString(caption_);
+        if (const Form* f = form(); f && f->hasRegion() && wordWrap_ && enabled_) {
+            p.setPen(detail::qcolor(fore_));
+            const QPoint at = w->mapTo(f->widget(), QPoint(0, 0));
+            drawInShape(p, f->region().impl()->r.translated(-at), tr, align_, text);
+            return;
+        }
         if (!enabled_) {
             p.setPen(Qt::white);
             p.drawText(tr.translated(1, 1), flags, text);
@@ -108,15 +233,11 @@ Image::Image(Container* parent, std::string name) : Control(parent, std::move(na
             if (stretch_) p.drawImage(QRectF(r), *img);
             else p.drawImage(QPointF(0, 0), *img);
         }
-        if (border_ == 1) {
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(QColor(52, 40, 58));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
+        if (border_ == 1) pictureBorder(p, picture_, stretch_, r);
     };
     attachWidget(w);
 }
+
 
 void Image::setPicture(const Picture& p) {
     picture_ = p;

@@ -30,51 +30,63 @@ void drawCaption(QPainter& p, const QRectF& r, const QString& text, int style, c
     // Our faces run wider than the ones the captions were sized for: shrink a
     // caption that would wrap out of its button rather than lose its last words.
     QFont f = p.font();
+    bool oneLine = true;
     for (int px = f.pixelSize(); px > 6; f.setPixelSize(--px)) {
         const QFontMetricsF fm(f);
         const QRectF need = fm.boundingRect(r, flags, text);
-        const bool oneLine = need.height() < 1.5 * fm.lineSpacing();
-        if (need.width() <= r.width() + 1 && (oneLine || need.height() <= r.height() + 1)) break;
+        oneLine = need.height() < 1.5 * fm.lineSpacing();
+        const double high = oneLine ? fm.tightBoundingRect(text).height() : need.height();
+        if (need.width() <= r.width() + 1 && high <= r.height() + 1) break;
     }
     p.setFont(f);
+    // A line taller than a small button is centred by its letters, not by its line.
+    const QFontMetricsF fm(f);
+    const bool byLetters = oneLine && fm.height() > r.height();
+    const QRectF tight = fm.tightBoundingRect(text);
+    const QPointF baseline(r.center().x() - fm.horizontalAdvance(text) / 2,
+                           r.center().y() - (tight.top() + tight.bottom()) / 2);
+    auto put = [&](QPointF d) {
+        if (byLetters) p.drawText(baseline + d, text);
+        else p.drawText(r.translated(d), flags, text);
+    };
     if (!enabled) {
         p.setPen(QColor(255, 255, 255, 200));
-        p.drawText(r.translated(1, 1), flags, text);
+        put({1, 1});
         p.setPen(QColor(128, 124, 130));
-        p.drawText(r, flags, text);
+        put({0, 0});
         return;
     }
     const QColor light(255, 255, 255, 220), dark(40, 30, 40, 170);
     switch (style) {
         case 1:
             p.setPen(light);
-            p.drawText(r.translated(-1, -1), flags, text);
+            put({-1, -1});
             break;
         case 2:
             p.setPen(dark);
-            p.drawText(r.translated(2, 2), flags, text);
-            p.drawText(r.translated(1, 1), flags, text);
+            put({2, 2});
+            put({1, 1});
             p.setPen(light);
-            p.drawText(r.translated(-1, -1), flags, text);
+            put({-1, -1});
             break;
         case 3:
             p.setPen(dark);
-            p.drawText(r.translated(-1, -1), flags, text);
+            put({-1, -1});
             p.setPen(light);
-            p.drawText(r.translated(1, 1), flags, text);
+            put({1, 1});
             break;
         case 4:
             p.setPen(dark);
-            p.drawText(r.translated(-2, -2), flags, text);
-            p.drawText(r.translated(-1, -1), flags, text);
+            put({-2, -2});
+            put({-1, -1});
             p.setPen(light);
-            p.drawText(r.translated(1, 1), flags, text);
+            put({1, 1});
             break;
         default:
             break;
     }
     p.setPen(ink);
-    p.drawText(r, flags, text);
+    put({0, 0});
 }
 
 void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hovered) {
@@ -122,7 +134,9 @@ void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hover
     p.drawPath(path);
 
     const QPointF shift = down ? QPointF(1, 1) : QPointF(0, 0);
-    QRectF text = r.adjusted(4, 2, -4, -2);
+    // A small button gives its caption all the room it has.
+    const double padX = std::min(4.0, r.width() * 0.08), padY = std::min(2.0, r.height() * 0.08);
+    QRectF text = r.adjusted(padX, padY, -padX, -padY);
     if (img && !texture) {
         if (b.caption.isEmpty()) {
             p.drawImage(r.center() - QPointF(img->width() / 2.0, img->height() / 2.0) + shift, *img);

@@ -83,6 +83,10 @@ ListBox::ListBox(Container* parent, std::string name, Kind kind) : Control(paren
         w = cb;
     } else {
         auto* lw = new QListWidget(parentWidget(parent));
+        // As on the original platform a list has no horizontal scroll bar: a
+        // name wider than the list ends in an ellipsis, and no row hides under a bar.
+        lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lw->setTextElideMode(Qt::ElideRight);
         QObject::connect(lw, &QListWidget::currentRowChanged, [this](int i) { setListIndex(i); });
         QObject::connect(lw, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) { raise(onDblClick); });
         w = lw;

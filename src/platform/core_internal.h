@@ -1,6 +1,7 @@
 // Internals shared by the clock, waits, media and test seams of the platform.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "clock.h"
@@ -12,6 +13,9 @@ void tidyUpAtTopLevel();
 
 // Fires the timers due on the real clock (called by the clock's own QTimer).
 void fireDueRealTimers();
+
+// What a test that runs the real program does once the event loop runs.
+std::function<void()>& startAction();
 
 // The DPI a test set (0: ask the screen).
 int dpiOverride();

@@ -198,6 +198,7 @@ QWidget* modalBoxWidget() { return openBoxes.empty() ? nullptr : openBoxes.back(
 void setInputBlocked(bool b) {
     blocked = b;
     if (b) cancelDrag();
+    else scheduleHeldInput();
 }
 bool inputBlocked() { return blocked; }
 

@@ -2,6 +2,7 @@
 // layers (normal, always on top), plus the input rules and deferred destruction.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QLinearGradient>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "core_internal.h"
@@ -37,10 +40,18 @@ protected:
         g.setColorAt(1, QColor(24, 28, 52));
         p.fillRect(rect(), g);
     }
-    void closeEvent(QCloseEvent* e) override {
-        e->accept();
-        endProgram();
+    void closeEvent(QCloseEvent* e) override;
+    // Before any window has the keyboard (the desktop gave the stage the
+    // focus, or a click on its empty part did), keys go to the window in front.
+    void keyPressEvent(QKeyEvent* e) override {
+        const int ascii = keyAscii(*e);
+        Form* vorn = frontForm();
+        if (vorn && ascii) deliverKey(*vorn, ascii);
+        else QWidget::keyPressEvent(e);
     }
+
+private:
+    static Form* frontForm();
 };
 
 struct StageState {
@@ -73,16 +84,53 @@ bool isInputEvent(QEvent::Type t) {
     }
 }
 
+// Input that arrives while a handler waits with input blocked (a sound played
+// with Wait, a car on its way) is not lost: it is held and handed on in order
+// once the program takes input again, as the original platform's message
+// queue kept it. Moves in a row keep only the last.
+struct Held {
+    QPointer<QObject> target;
+    std::unique_ptr<QEvent> event;
+};
+constexpr std::size_t kMostHeld = 64;
+std::deque<Held> held;
+const QEvent* handingOn = nullptr;  // the held event being handed on now
+
+bool holdable(QEvent::Type t) { return t != QEvent::Shortcut && t != QEvent::ContextMenu; }
+
+void hold(QObject* target, const QEvent* ev) {
+    if (ev->type() == QEvent::MouseMove && !held.empty() && held.back().event->type() == QEvent::MouseMove &&
+        held.back().target == target)
+        held.pop_back();
+    if (held.size() < kMostHeld) held.push_back({target, std::unique_ptr<QEvent>(ev->clone())});
+}
+
+void handOnNext() {
+    if (inputBlocked() || held.empty()) return;  // the end of the block asks again
+    Held h = std::move(held.front());
+    held.pop_front();
+    // One at a time, each from the event loop: a handler that waits lets the rest through.
+    if (!held.empty()) scheduleHeldInput();
+    if (!h.target) return;
+    const QEvent* before = handingOn;
+    handingOn = h.event.get();
+    QCoreApplication::sendEvent(h.target, h.event.get());
+    handingOn = before;
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!isInputEvent(ev->type()) || !obj->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(obj);
-        if (QWidget* box = modalBoxWidget()) return !(w == box || box->isAncestorOf(w));
         // A drag or a window move in progress must see its button come up.
         if (dragging() && (ev->type() == QEvent::MouseMove || ev->type() == QEvent::MouseButtonRelease)) return false;
-        if (inputBlocked()) return true;
+        if (ev != handingOn && (inputBlocked() || !held.empty())) {
+            if (holdable(ev->type())) hold(obj, ev);
+            return true;
+        }
+        if (QWidget* box = modalBoxWidget()) return !(w == box || box->isAncestorOf(w));
         // Qt forgets the press of a widget that hid itself; the release still belongs to it.
         if (ev->type() == QEvent::MouseButtonRelease) {
             Control* pc = pressedControl();
@@ -123,7 +171,48 @@ private:
     }
 };
 
+std::function<void()>& closeHandler() {
+    static std::function<void()> h;
+    return h;
+}
+
+void StageWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (!closeHandler()) {
+        e->accept();
+        endProgram();
+        return;
+    }
+    // Asked while a handler waits with input blocked: asked again afterwards.
+    if (e != handingOn && (inputBlocked() || !held.empty())) {
+        hold(this, e);
+        return;
+    }
+    if (modalBoxOpen()) return;  // the box is answered first
+    auto handler = closeHandler();
+    {
+        BusyScope busy;
+        handler();
+    }
+    scheduleTidy();
+}
+
+Form* StageWidget::frontForm() {
+    const auto& forms = st().forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (f->visible() && !f->unloading() && f->enabled() && f->widget() &&
+            f->widget()->geometry().intersects(QRect(0, 0, kStageWidth, kStageHeight)))
+            return f;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void scheduleHeldInput() {
+    if (!held.empty() && qApp) QTimer::singleShot(0, qApp, handOnNext);
+}
 
 QWidget* stageWidget() {
     StageState& s = st();
@@ -260,6 +349,7 @@ void close() {
     if (QWidget* w = detail::stageWidget()) w->hide();
 }
 bool isShown() { return detail::stageWidget()->isVisible(); }
+void onCloseRequest(std::function<void()> handler) { detail::closeHandler() = std::move(handler); }
 }  // namespace stage
 
 }  // namespace plat

@@ -47,6 +47,10 @@ void answerInputBox(const std::string& text);
 const std::vector<std::string>& inputPrompts();
 int beeps();
 
+// For a test that runs the real program (real clock, real start-up): the
+// action runs once the program's event loop has started.
+void atStart(std::function<void()> action);
+
 // Actions a test wants done when the program waits (a nested wait with nothing due).
 void whenWaiting(std::function<void()> action);
 
@@ -59,6 +63,13 @@ void mouseUp(Control& c, double x = 0, double y = 0, int button = LeftButton);
 void drag(Control& source, const std::vector<Control*>& over);
 void typeText(Control& c, const std::string& text);
 void pressKey(Form& f, int keyAscii);
+// A player's hand on the stage: the press and release (or the key) go through
+// the program's whole input handling, held while input is blocked and refused
+// under a modal box. A key goes to the window with the keyboard, or the stage.
+void userClick(Control& c);
+void userKey(char character);
+// The stage's close button on the desktop.
+void closeStage();
 // True when the control would take a click now: visible, enabled, window visible and enabled,
 // no modal box open.
 bool clickable(const Control& c);
@@ -66,6 +77,8 @@ bool clickable(const Control& c);
 // Renders a window (or the whole stage) as it stands to a PNG file.
 bool grab(Form& f, const std::string& pngPath);
 bool grabStage(const std::string& pngPath);
+// A window as it is rendered now, as a picture (window pixels).
+Picture snapshot(Form& f);
 // Saves a picture to a PNG file.
 bool savePicture(const Picture& p, const std::string& pngPath);
 // Colour (0x00BBGGRR) of a pixel of a picture, or of a window as rendered.

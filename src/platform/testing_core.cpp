@@ -72,6 +72,11 @@ bool nextScriptedRnd(float& v) {
 }
 
 int dpiOverride() { return dpi; }
+
+std::function<void()>& startAction() {
+    static std::function<void()> a;
+    return a;
+}
 const std::string& programFolderOverride() { return programFolderSet; }
 
 }  // namespace detail
@@ -130,6 +135,8 @@ const std::vector<std::string>& inputPrompts() { return prompts; }
 int beeps() { return beepCount; }
 
 void whenWaiting(std::function<void()> action) { waitingActions.push_back(std::move(action)); }
+
+void atStart(std::function<void()> action) { detail::startAction() = std::move(action); }
 
 }  // namespace testing
 

@@ -1,6 +1,12 @@
 // Driving windows the way a player would, and rendering them to pictures.
+#include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <memory>
 
 #include "internal.h"
 #include "testing.h"
@@ -19,6 +25,32 @@ void click(Control& c) {
     if (!clickable(c)) return;
     detail::deliverPress(c, centreOf(c), LeftButton, 0);
     detail::deliverRelease(c, centreOf(c), LeftButton, 0);
+}
+
+void userClick(Control& c) {
+    QWidget* w = c.widget();
+    if (!w) return;
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QPointer<QWidget> noch(w);
+    QCoreApplication::sendEvent(w, &press);
+    if (!noch) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void userKey(char character) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) w = detail::stageWidget();
+    const QString text(QChar::fromLatin1(character));
+    QKeyEvent press(QEvent::KeyPress, QChar::fromLatin1(character).toUpper().unicode(), Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+void closeStage() {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(detail::stageWidget(), &e);
 }
 
 void mouseDown(Control& c, double x, double y, int button) { detail::deliverPress(c, localOf(c, x, y), button, 0); }
@@ -50,6 +82,11 @@ bool grab(Form& f, const std::string& pngPath) {
 
 bool grabStage(const std::string& pngPath) {
     return detail::stageWidget()->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+Picture snapshot(Form& f) {
+    if (!f.widget()) return {};
+    return Picture(std::make_shared<const QImage>(f.widget()->grab().toImage()));
 }
 
 bool savePicture(const Picture& p, const std::string& pngPath) {

@@ -665,6 +665,9 @@ namespace stage {
 void show();   // the 800 x 600 display of the game appears
 void close();  // the display goes away (the program then ends from its menu)
 bool isShown();
+// What closing the stage from the desktop does (its close button, the
+// desktop's menu): the game decides; without a handler the program ends.
+void onCloseRequest(std::function<void()> handler);
 }  // namespace stage
 
 }  // namespace plat

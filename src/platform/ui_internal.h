@@ -10,6 +10,7 @@
 
 #include "ui.h"
 
+class QKeyEvent;
 class QPainter;
 
 namespace plat {
@@ -29,6 +30,9 @@ Color fromQColor(const QColor& c);
 QFont qfont(const Font& f);
 // A caption with the platform's '&' marks: "&&" is a literal '&', a single '&' is dropped.
 QString captionText(const std::string& c);
+
+// The character code a key press gives the game's KeyPress handlers (0: none).
+int keyAscii(const QKeyEvent& e);
 
 // Which control a widget (or one of its inner widgets) belongs to.
 Control* controlOf(const QWidget* w);
@@ -54,6 +58,8 @@ void lowerForm(Form* f);
 void restack();
 void installInputFilter();
 bool inputBlocked();
+// Hands on, from the event loop, the input held while input was blocked.
+void scheduleHeldInput();
 // Widgets above every window (modal boxes, the drag picture); they stay on top on restacking.
 void addOverlay(QWidget* w);
 void removeOverlay(QWidget* w);

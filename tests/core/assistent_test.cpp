@@ -1,5 +1,6 @@
 #include "core/assistent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -378,6 +379,41 @@ TEST_F(AssistentTest, ShapesAt96Dpi) {
                              .united(plat::Region::polygon({{304, 242}, {368, 264}, {322, 223}, {322, 223}})));
     EXPECT_EQ(s().SpitzeX(4), 0);
     EXPECT_EQ(s().SpitzeY(-1), 0);
+}
+
+// A long greeting stays inside the bubble's rounded shape, clear of its rim,
+// on either screen: no letter runs past the curve, none touches the top.
+TEST_F(AssistentTest, TextKeepsInsideTheBubble) {
+    for (const int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        plat::unload<Sprech>();
+        plat::DoEvents();
+        plat::testing::setDpi(dpi);
+        Sprech& b = s();
+        b.Label1.setCaption("Hi Maximilianus, ich bin Devuzo, der Assistent von Lumbo. Ich helfe dir gerne weiter "
+                            "und ich berichte dir was läuft.");
+        const plat::Picture bild = plat::testing::snapshot(b);
+        ASSERT_FALSE(bild.isNull());
+        const plat::Region& form = b.region();
+        int fx, fy, fw, fh;
+        form.bounds(fx, fy, fw, fh);
+        const int rand = dpi == 96 ? 3 : 4;
+        int buchstaben = 0, oberste = bild.height(), aussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const plat::Color c = plat::testing::pixelAt(bild, x, y);
+                if ((c & 0xFF) < 200 || ((c >> 8) & 0xFF) < 200 || ((c >> 16) & 0xFF) < 200) continue;
+                ++buchstaben;
+                oberste = std::min(oberste, y);
+                if (!form.contains(x - rand, y) || !form.contains(x + rand, y) || !form.contains(x, y - rand) ||
+                    !form.contains(x, y + rand))
+                    ++aussen;
+            }
+        EXPECT_GT(buchstaben, 300);
+        EXPECT_EQ(aussen, 0) << "letter pixels near or past the rim";
+        EXPECT_GE(oberste - fy, 2 * rand + 2) << "the first line against the top";
+    }
+    plat::testing::setDpi(96);
 }
 
 TEST_F(AssistentTest, DesignPixelsRoundHalvesToEven) {
