@@ -10,28 +10,13 @@ namespace {
 constexpr plat::Color kLabelGrund = 0x000040;  // dark red
 constexpr plat::Color kLabelSchrift = plat::rgb(255, 255, 255);
 
-const char* const kFarben[] = {"Rot", "Grün", "Blau", "Gelb"};
-
-// Which car each computer drives, by the human's colour (the order the turn engine expects).
-struct Besetzung {
+// The colours of List1 and the human's car for each; the computers take
+// their cars by the human's (ComputerAuto).
+struct Farbe {
+    const char* name;
     const char* spielerAuto;
-    char computerAuto[3];  // car letters for c1, c2, c3
 };
-constexpr Besetzung kBesetzung[] = {
-    {"autor", {'g', 'b', 'e'}},
-    {"autoe", {'g', 'b', 'r'}},
-    {"autob", {'g', 'e', 'r'}},
-    {"autog", {'b', 'e', 'r'}},
-};
-
-plat::Image& AutoBild(Form1& f, char buchstabe) {
-    switch (buchstabe) {
-    case 'e': return f.Autoe;
-    case 'r': return f.Autor;
-    case 'b': return f.Autob;
-    default: return f.Autog;
-    }
-}
+constexpr Farbe kFarben[] = {{"Rot", "autor"}, {"Grün", "autoe"}, {"Blau", "autob"}, {"Gelb", "autog"}};
 
 void label(plat::Label& l, double x, double y, double w, double h, const char* text) {
     l.move(x, y, w, h);
@@ -55,7 +40,7 @@ Menu2::Menu2() : plat::Form("Menu2") {
     Text2.move(4560, 1680, 1812, 372);
     label(Label3, 3600, 2160, 852, 492, "Autofarbe");
     List1.move(4560, 2160, 1812, 432);
-    for (const char* f : kFarben) List1.addItem(f);
+    for (const Farbe& f : kFarben) List1.addItem(f.name);
     label(Label5, 3600, 2760, 852, 492, "Anzahl der Gegner");
     List2.move(4560, 2760, 1812, 432);
     for (const char* n : {"1", "2", "3"}) List2.addItem(n);
@@ -171,13 +156,12 @@ void Menu2::weiter() {
         return;
     }
 
-    const Besetzung& b = kBesetzung[farbe];
-    SpielerAuto = b.spielerAuto;
-    for (int k = 0; k < 3; ++k) Auto(b.computerAuto[k]).AutoSpieler = "c" + std::to_string(k + 1);
+    SpielerAuto = kFarben[farbe].spielerAuto;
+    for (int k = 1; k <= 3; ++k) Auto(ComputerAuto(k)).AutoSpieler = "c" + std::to_string(k);
     Form1& brett = plat::the<Form1>();
-    for (int k = GegnerUebrig; k < 3; ++k) {
-        AutoBild(brett, b.computerAuto[k]).setVisible(false);
-        Auto(b.computerAuto[k]).AutoSpieler.clear();
+    for (int k = GegnerUebrig + 1; k <= 3; ++k) {
+        brett.auto_(ComputerAuto(k)).setVisible(false);
+        Auto(ComputerAuto(k)).AutoSpieler.clear();
     }
 
     CharakterBild = Picture1.picture();

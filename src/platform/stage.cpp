@@ -106,16 +106,17 @@ void hold(QObject* target, const QEvent* ev) {
 }
 
 void handOnNext() {
-    if (inputBlocked() || held.empty()) return;  // the end of the block asks again
-    Held h = std::move(held.front());
-    held.pop_front();
-    // One at a time, each from the event loop: a handler that waits lets the rest through.
-    if (!held.empty()) scheduleHeldInput();
-    if (!h.target) return;
-    const QEvent* before = handingOn;
-    handingOn = h.event.get();
-    QCoreApplication::sendEvent(h.target, h.event.get());
-    handingOn = before;
+    while (!inputBlocked() && !held.empty()) {  // a block that ends asks again
+        Held h = std::move(held.front());
+        held.pop_front();
+        // A handler that waits lets the rest through from within its wait.
+        scheduleHeldInput();
+        if (!h.target) continue;
+        const QEvent* before = handingOn;
+        handingOn = h.event.get();
+        QCoreApplication::sendEvent(h.target, h.event.get());
+        handingOn = before;
+    }
 }
 
 class InputFilter : public QObject {

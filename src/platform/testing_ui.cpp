@@ -27,17 +27,27 @@ void click(Control& c) {
     detail::deliverRelease(c, centreOf(c), LeftButton, 0);
 }
 
-void userClick(Control& c) {
-    QWidget* w = c.widget();
+namespace {
+// The mouse events of a player's clicks at the control's centre, through the whole input handling.
+void userMouse(Control& c, std::initializer_list<QEvent::Type> events) {
+    QPointer<QWidget> w = c.widget();
     if (!w) return;
     const QPointF local(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QPointer<QWidget> noch(w);
-    QCoreApplication::sendEvent(w, &press);
-    if (!noch) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
+    for (const QEvent::Type t : events) {
+        if (!w) return;  // a press closed the window
+        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+}  // namespace
+
+void userClick(Control& c) { userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}); }
+
+void userDoubleClick(Control& c) {
+    userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                  QEvent::MouseButtonRelease});
 }
 
 void userKey(char character) {

@@ -113,4 +113,25 @@ TEST_F(ExchangeTest, TheWindowClosesWithoutExchangingEveryOtherWay) {
     EXPECT_EQ(noten(), (std::array{2, 4, 3, 5, 1}));
 }
 
+// "Abbrechen" clicked while the car drives (its sound and its way take no
+// input) closes the window as soon as the car is there: the click is not lost.
+TEST_F(ExchangeTest, AbbrechenClickedDuringTheDriveClosesTheWindowAfterIt) {
+    plat::stage::show();
+    Exchange& e = oeffnen();
+    click(brett().WüButton);
+    plat::clock::advance(150);
+    bool waehrendDerFahrt = false;
+    plat::Timer mitten("mitten", 50, true);
+    mitten.onTimer = [&] {
+        mitten.setEnabled(false);
+        plat::testing::userClick(e.Command2);
+        waehrendDerFahrt = plat::isLoaded<Exchange>();
+    };
+    click(brett().WüButton);  // Stopp: the car drives inside this click
+    EXPECT_TRUE(waehrendDerFahrt);
+    plat::DoEvents();
+    EXPECT_FALSE(plat::isLoaded<Exchange>());
+    EXPECT_TRUE(brett().Picture2.visible());
+}
+
 }  // namespace

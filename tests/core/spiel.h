@@ -42,11 +42,8 @@ protected:
     static Form1& brett() { return plat::the<Form1>(); }
     // The player leaves the dialog of the field he landed on without a purchase.
     static void feldVerlassen() {
-        static const std::pair<const char*, const char*> kAblehnen[] = {
-            {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"}, {"Bauphase", "Command1"},
-            {"eingang", "SSCommand9"}};
         for (plat::Form* f : plat::loadedForms())
-            for (const auto& [fenster, knopf] : kAblehnen)
+            for (const auto& [fenster, knopf] : kFeldVerlassen)
                 if (f->name() == fenster && !f->unloading()) plat::testing::click(*f->find(knopf));
         plat::DoEvents();
     }

@@ -135,18 +135,6 @@ TEST_F(ZugTest, AComputerNotInPlayCostsNoPressOfFertig) {
     }
 }
 
-TEST_F(ZugTest, TheComputersCarsFollowTheHumansChoice) {
-    struct Fall {
-        const char* spieler;
-        const char* autos;
-    };
-    for (const Fall& fall : {Fall{"autor", "gbe"}, Fall{"autoe", "gbr"}, Fall{"autob", "ger"},
-                             Fall{"autog", "ber"}}) {
-        SpielerAuto = fall.spieler;
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(ComputerAuto(k), fall.autos[k - 1]) << fall.spieler;
-    }
-}
-
 TEST_F(ZugTest, TheComputersDieStopsAfterTheDrawnDelay) {
     struct Fall {
         float zug;

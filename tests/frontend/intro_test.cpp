@@ -40,15 +40,19 @@ TEST_F(Start, IntroEndsAfter9500ms) {
     EXPECT_FALSE(plat::isLoaded<Intro>());
 }
 
+// A click on the window or on the clip that covers it, or a key while the
+// stage has the keyboard and no window has it yet (as when the desktop, or a
+// click on the stage's empty part, gave it the focus).
 TEST_F(Start, ClickOrKeyEndsTheIntroAtOnce) {
+    plat::stage::show();
     for (int weg = 0; weg < 3; ++weg) {
         SCOPED_TRACE(weg);
         Intro& intro = plat::the<Intro>();
         intro.show();
         plat::clock::advance(1000);
-        if (weg == 0) plat::testing::click(intro);
-        if (weg == 1) plat::testing::click(intro.Animation1);
-        if (weg == 2) plat::testing::pressKey(intro, 'x');
+        if (weg == 0) plat::testing::userClick(intro);
+        if (weg == 1) plat::testing::userClick(intro.Animation1);
+        if (weg == 2) plat::testing::userKey('x');
         EXPECT_FALSE(plat::isLoaded<Intro>());
         ASSERT_TRUE(plat::isLoaded<Menu>());
         EXPECT_TRUE(plat::the<Menu>().isShown());

@@ -49,7 +49,7 @@ TEST_F(NeuesSpiel, ArrowsCycleThroughTheFifteenPictures) {
 }
 
 // Which car each computer drives and which cars stay in the garage, for every
-// colour and number of computers.
+// colour and number of computers (the turn engine moves them by the same seating).
 TEST_F(NeuesSpiel, WeiterGivesTheCarsToTheComputers) {
     struct Farbe {
         const char* spielerAuto;
@@ -79,9 +79,7 @@ TEST_F(NeuesSpiel, WeiterGivesTheCarsToTheComputers) {
                         sichtbar = k < gegner;
                     }
                 EXPECT_EQ(Auto(auto_).AutoSpieler, erwartet) << auto_;
-                plat::Image& bild = auto_ == 'g' ? brett.Autog : auto_ == 'e' ? brett.Autoe
-                                  : auto_ == 'r' ? brett.Autor : brett.Autob;
-                EXPECT_EQ(bild.visible(), sichtbar) << auto_;
+                EXPECT_EQ(brett.auto_(auto_).visible(), sichtbar) << auto_;
             }
             TearDown();
             SetUp();

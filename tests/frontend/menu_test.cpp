@@ -208,4 +208,44 @@ TEST_F(Hauptmenue, EndeQuitsTheProgram) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// Closed from the desktop during a game, the stage asks the board's quit
+// question, once however often it is closed, so no game is lost by a stray
+// click; "Nein" plays on.
+TEST_F(Hauptmenue, ClosingTheStageDuringAGameAsksTheQuitQuestion) {
+    Menu& m = menu();
+    plat::testing::click(m.Spieln);
+    Menu2& d = plat::the<Menu2>();
+    d.Text1.setText("Anna");
+    plat::testing::click(d.Command2);
+    Form1& brett = plat::the<Form1>();
+    ASSERT_TRUE(brett.isShown());
+    plat::testing::closeStage();
+    plat::testing::closeStage();
+    plat::clock::advance(3000);
+    Sprech& blase = plat::the<Sprech>();
+    EXPECT_EQ(blase.Label1.caption(), "Wollen Sie wirklich beenden?");
+    ASSERT_TRUE(blase.Command2.visible());
+    EXPECT_FALSE(brett.enabled());
+    EXPECT_FALSE(m.isShown());
+    plat::testing::click(blase.Command2);  // "Nein"
+    plat::clock::advance(3000);
+    EXPECT_TRUE(plat::loaded<Form1>() == &brett && brett.enabled());
+    EXPECT_EQ(SpielerName, "Anna");
+    EXPECT_FALSE(blase.Command1.visible()) << "asked once only";
+}
+
+// At the menu it is the menu's window closed from outside: the quit sequence.
+TEST_F(Hauptmenue, ClosingTheStageAtTheMenuQuits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            menu();
+            plat::testing::closeStage();
+            const bool gut = !plat::stage::isShown() && !plat::isLoaded<Menu>() && !plat::isLoaded<Form1>();
+            plat::testing::removeDataFolder();
+            std::_Exit(gut ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -190,3 +190,46 @@ TEST_F(UiInput, AControlThatHidesOnPressStillHearsTheRelease) {
     pt::mouseUp(p.label);
     EXPECT_TRUE(p.label.visible());
 }
+
+// What the player clicks while a handler blocks input (a sound played with
+// Wait, a car on its way) is not lost: it is handed on in order afterwards,
+// as the original platform's message queue kept it.
+TEST_F(UiInput, ClicksDuringABlockingWaitAreHandedOnAfterIt) {
+    stage::show();  // a player's hand reaches only a stage on screen
+    Panel p;
+    p.show();
+    std::vector<std::string> order;
+    p.inner.onClick = [&] { order.push_back("inner"); };
+    p.button.onClick = [&] { order.push_back("button"); };
+    Timer mitten("mitten", 100, true);
+    mitten.onTimer = [&] {
+        mitten.setEnabled(false);
+        pt::userClick(p.button);
+        pt::userClick(p.inner);
+        order.push_back("blocked");
+    };
+    waitBlocked(500);
+    order.push_back("wait over");
+    EXPECT_TRUE(waitUntil([&] { return order.size() == 4; }, 1000));
+    EXPECT_EQ(order, (std::vector<std::string>{"blocked", "wait over", "button", "inner"}));
+    // Without a block a click acts at once.
+    pt::userClick(p.button);
+    EXPECT_EQ(order.back(), "button");
+    EXPECT_EQ(order.size(), 5u);
+}
+
+// Two quick clicks on a button are two clicks; a control with a double click
+// of its own hears that instead.
+TEST_F(UiInput, AQuickSecondClickOnAButtonCounts) {
+    stage::show();
+    Panel p;
+    p.show();
+    pt::userDoubleClick(p.button);
+    EXPECT_EQ(p.clicks, 2);
+    int doppelt = 0, klicks = 0;
+    p.label.onClick = [&] { ++klicks; };
+    p.label.onDblClick = [&] { ++doppelt; };
+    pt::userDoubleClick(p.label);
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(doppelt, 1);
+}

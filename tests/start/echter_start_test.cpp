@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/testing.h"
 #include "sanitizer.h"
+#include "support/spiel_fixture.h"
 
 namespace {
 
@@ -63,10 +64,11 @@ void spielen() {
     EXPECT_GT(Auto(SpielerAuto.back()).Position, 0);
 
     // Whatever field it is, its dialog lets the player go on without acting.
-    const std::pair<const char*, const char*> weiter[] = {
-        {"geldfeld", "SSCommand3"}, {"Baufeld", "Command2"}, {"Bauphase", "Command1"}, {"eingang", "SSCommand9"}};
-    for (const auto& [fenster, knopf] : weiter)
-        if (plat::Form* f = offenesFenster(fenster)) ASSERT_TRUE(klicke(*f->find(knopf))) << fenster;
+    for (const auto& [fenster, knopf] : kFeldVerlassen) {
+        if (plat::Form* f = offenesFenster(fenster)) {
+            ASSERT_TRUE(klicke(*f->find(knopf))) << fenster;
+        }
+    }
 
     ASSERT_TRUE(klicke(brett.SSCommand1)) << "Beenden";
     ASSERT_TRUE(bis([] { return plat::loaded<Sprech>() && plat::loaded<Sprech>()->Command1.visible(); }));
