@@ -301,15 +301,13 @@ void drawBackground() {
         c.line(x, 0, x + h, h);
         c.line(x + h, 0, x, h);
     }
-    // A slim wooden frame round the edge: the panel right of the board and
-    // the note boxes reach almost to the stage's edges.
+    // A slim rim round the edge: the panel right of the board and the note
+    // boxes reach almost to the stage's edges.
     c.noBrush();
-    c.pen(rgb(120, 74, 40), 4);
-    c.rect(2, 2, w - 4, h - 4);
     c.pen(rgb(200, 140, 80), 1);
     c.rect(0.5, 0.5, w - 1, h - 1);
     c.pen(rgb(90, 54, 28), 1);
-    c.rect(4.5, 4.5, w - 9, h - 9);
+    c.rect(1.5, 1.5, w - 3, h - 3);
     emit("pic/board/background", c);
 }
 

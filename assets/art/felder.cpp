@@ -20,9 +20,13 @@ void papier(Canvas& c, double w, double h) {
         c.brush(hotelColor(i), 210);
         c.roundRect(10 + i * (w - 20) / brett::kHotels, h - 11, (w - 20) / brett::kHotels - 3, 5, 2, 2);
     }
+    // The window is square: the frame's outer edge is too, so no paper shows
+    // outside it; only its inner line is round.
     c.noBrush();
     c.pen(kWood, 4);
-    c.roundRect(2, 2, w - 4, h - 4, 9, 9);
+    c.rect(2, 2, w - 4, h - 4);
+    c.pen(kWood, 2);
+    c.roundRect(4, 4, w - 8, h - 8, 6, 6);
     c.pen(lighter(kWood, 0.55), 1.2);
     c.roundRect(6.5, 6.5, w - 13, h - 13, 6, 6);
 }

@@ -109,16 +109,14 @@ void uprightNote(Canvas& c, double x0, double y0, double w, double h, int v) {
 }
 
 // The exchange picture's box reaches 11 pixels past the stage's right edge,
-// where the board's frame runs too: the card keeps to the 45 pixels in sight,
-// and the frame goes on through the box's strip beside it.
+// where the board's rim runs too: the card keeps to the 45 pixels in sight,
+// and the felt and the rim go on through the box's strip beside it.
 void exchange() {
     constexpr double kSichtbar = 45;
     Canvas c(61, 171, rgb(38, 92, 67));
     c.noPen();
-    c.brush(rgb(120, 74, 40));
-    c.rect(kSichtbar, 0, 5, 171);
     c.brush(rgb(90, 54, 28));
-    c.rect(kSichtbar, 0, 1, 171);
+    c.rect(kSichtbar + 3, 0, 1, 171);
     c.brush(rgb(200, 140, 80));
     c.rect(kSichtbar + 4, 0, 1, 171);
     c.pen(rgb(90, 54, 28), 1.5);

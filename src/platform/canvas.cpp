@@ -52,7 +52,7 @@ const char* detail::gameFontFace(const std::string& gameFontName) {
     static const std::pair<const char*, const char*> kMap[] = {
         {"comic sans ms", "Comic Neue"},        {"arial", "Liberation Sans"},
         {"ms sans serif", "Liberation Sans"},   {"arial black", "DejaVu Sans"},
-        {"tahoma", "DejaVu Sans"},              {"small fonts", "DejaVu Sans Condensed"},
+        {"tahoma", "DejaVu Sans Condensed"},              {"small fonts", "DejaVu Sans Condensed"},
         {"bookman old style", "URW Bookman"},
     };
     std::string lower = gameFontName;
