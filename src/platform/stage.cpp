@@ -95,6 +95,15 @@ struct Held {
 constexpr std::size_t kMostHeld = 64;
 std::deque<Held> held;
 const QEvent* handingOn = nullptr;  // the held event being handed on now
+QPointer<QObject> handingOnTo;      // and its widget
+
+// The event handed on, or Qt's copy of it for a parent widget of its target.
+bool handedOn(const QObject* obj, const QEvent* ev) {
+    if (!handingOn || ev->type() != handingOn->type()) return false;
+    if (ev == handingOn) return true;
+    return obj->isWidgetType() && handingOnTo && handingOnTo->isWidgetType() &&
+           static_cast<const QWidget*>(obj)->isAncestorOf(static_cast<QWidget*>(handingOnTo.data()));
+}
 
 bool holdable(QEvent::Type t) { return t != QEvent::Shortcut && t != QEvent::ContextMenu; }
 
@@ -113,9 +122,12 @@ void handOnNext() {
         scheduleHeldInput();
         if (!h.target) continue;
         const QEvent* before = handingOn;
+        const QPointer<QObject> beforeTo = handingOnTo;
         handingOn = h.event.get();
+        handingOnTo = h.target;
         QCoreApplication::sendEvent(h.target, h.event.get());
         handingOn = before;
+        handingOnTo = beforeTo;
     }
 }
 
@@ -127,7 +139,7 @@ public:
         auto* w = static_cast<QWidget*>(obj);
         // A drag or a window move in progress must see its button come up.
         if (dragging() && (ev->type() == QEvent::MouseMove || ev->type() == QEvent::MouseButtonRelease)) return false;
-        if (ev != handingOn && (inputBlocked() || !held.empty())) {
+        if (!handedOn(obj, ev) && (inputBlocked() || !held.empty())) {
             if (holdable(ev->type())) hold(obj, ev);
             return true;
         }
@@ -185,7 +197,7 @@ void StageWidget::closeEvent(QCloseEvent* e) {
         return;
     }
     // Asked while a handler waits with input blocked: asked again afterwards.
-    if (e != handingOn && (inputBlocked() || !held.empty())) {
+    if (!handedOn(this, e) && (inputBlocked() || !held.empty())) {
         hold(this, e);
         return;
     }
