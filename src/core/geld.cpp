@@ -97,10 +97,9 @@ void NoteKlick(int i) {
         RestBetrag = std::to_string(rest);
         --Anzahl(i);
         BezahlterSchein = std::to_string(v);
-        if (Zwangskauf && !AlterBesitzer.empty()) {
-            const char n = AlterBesitzer.back();
-            if (n >= '1' && n <= '3') GeldComputer(n - '0') += v;
-        }
+        const char n = Zwangskauf && !AlterBesitzer.empty() ? AlterBesitzer.back() : 0;
+        if (n >= '1' && n <= '3') GeldComputer(n - '0') += v;
+        else BankEingenommen += v;
         f->Timer3.setEnabled(true);
         ZeigeGeld();
     }

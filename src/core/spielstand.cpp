@@ -12,6 +12,7 @@ std::string BezahlterSchein;
 bool Zwangskauf;
 std::string AlterBesitzer;
 int KaufFertig;
+long long BankAusgezahlt, BankEingenommen;
 
 int AmZug;
 int KiZug;
@@ -150,6 +151,7 @@ void SpielZuruecksetzen() {
     EingangBelegt.fill(false);
     for (std::string& s : EingangBesitzer) s.clear();
     KiEingangAnzahl.fill(0);
+    BankAusgezahlt = BankEingenommen = 0;
     CharakterBild = plat::Picture();
 }
 

@@ -29,6 +29,10 @@ extern std::string BezahlterSchein;  // digits of the note handed over last
 extern bool Zwangskauf;
 extern std::string AlterBesitzer;
 extern int KaufFertig;
+// The bank's book of this game: what it paid out and what was paid to it (a
+// forced price that goes to nobody counts as paid to it). With the start
+// money they account for every player's cash; the game only counts.
+extern long long BankAusgezahlt, BankEingenommen;
 
 // ---- turn and dice ----
 extern int AmZug;

@@ -11,6 +11,7 @@ void BankAuszahlung(const std::string& farbe) {
     if (farbe.size() == 1 && kAutoBuchstaben.find(farbe[0]) != std::string_view::npos)
         Auto(farbe[0]).BankPassiert = true;
     if (SpielerRunden < 1) return;
+    BankAusgezahlt += kAuszahlung;
 
     if (AktSpieler == "1" || AktSpieler == "2" || AktSpieler == "3") {
         GeldComputer(AktSpieler[0] - '0') += kAuszahlung;

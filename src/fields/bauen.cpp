@@ -92,6 +92,7 @@ void SpielerBaut() {
             } else {
                 int betrag = preis;
                 GeldBuchen(betrag, false);
+                BankEingenommen += preis;
                 f->Label1.setCaption(AbzugText(g, preis, urteil == 2));
             }
         }

@@ -67,6 +67,7 @@ void Ablegen(Form1& f, int n, const plat::Control& quelle) {
     if (preis > 0) {
         int betrag = preis;
         GeldBuchen(betrag, false);
+        BankEingenommen += preis;
     }
     EingangBelegt[n] = true;
     EingangBesitzer[n] = "Spieler";

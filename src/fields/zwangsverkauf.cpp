@@ -31,6 +31,7 @@ void Zwangsverkauf(int preis, const std::string& alterBesitzer, const std::strin
         for (const katalog::HotelDaten& h : katalog::kHotelTabelle)
             if (h.verkauf == hotel) f->besitzerLabel[h.hotel]->setCaption("Computer " + n);
     KiGeld -= preis;
+    if (alterBesitzer.empty()) BankEingenommen += preis;
 
     const std::string rest = " verloren. Er muss nur " + std::to_string(preis) + " DM Bezahlen!";
     auto computerVerliert = [&](int& geld, const char* nummer) {

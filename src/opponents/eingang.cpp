@@ -98,7 +98,7 @@ bool Setzen(const KiSpieler& ki, Hotel h, bool gratis) {
         EingangBesitzer[n] = ki.code();
         ++KiEingangAnzahl[h];
         EingaengeAuffrischen(false);
-        if (!gratis) KiGeld -= katalog::kHotelTabelle[h].eingangspreis;
+        if (!gratis) ki.zahltBank(katalog::kHotelTabelle[h].eingangspreis);
         return true;
     }
     return false;

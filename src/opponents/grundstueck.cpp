@@ -166,7 +166,7 @@ bool DreiAusFuenf() {
 bool Kaufen(const KiSpieler& ki, Hotel h, Kauf kauf, std::string_view name) {
     const katalog::HotelDaten& d = katalog::kHotelTabelle[h];
     if (kauf == Kauf::Neu) {
-        KiGeld -= d.kiGrundpreis;
+        ki.zahltBank(d.kiGrundpreis);
     } else {
         const std::string alterBesitzer = Besitzer(h);
         Zwangsverkauf(d.zwangspreis, alterBesitzer, std::string(d.verkauf));

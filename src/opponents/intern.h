@@ -30,6 +30,11 @@ public:
     // The game the decision began in still runs: the assistant's waits let
     // events run, and the game may have ended meanwhile.
     bool nochDa() const { return plat::loaded<Form1>() == brett_; }
+    // The mover pays the bank out of KiGeld.
+    static void zahltBank(int betrag) {
+        KiGeld -= betrag;
+        BankEingenommen += betrag;
+    }
 
 private:
     int nummer_ = 0;

@@ -12,7 +12,7 @@ void Ausfuehren(const KiSpieler& ki, int zeile) {
     const std::string wer = "Der Computer " + std::to_string(ki.nummer());
     if (g.stufe == katalog::Park) {
         if (KiGeld < g.kiMindest) return;
-        KiGeld -= g.kiPreis;
+        ki.zahltBank(g.kiPreis);
         KiErrichten(zeile, wer + " kauft seinen Freizeitpark");
         return;
     }
@@ -20,7 +20,7 @@ void Ausfuehren(const KiSpieler& ki, int zeile) {
     switch (KiBauWuerfel) {
     case Normal:
         if (KiGeld < g.kiMindest) return;
-        KiGeld -= g.kiPreis;
+        ki.zahltBank(g.kiPreis);
         KiErrichten(zeile, wer + " kauft ein neues Gebäude.");
         return;
     case Doppelt: {
@@ -30,7 +30,7 @@ void Ausfuehren(const KiSpieler& ki, int zeile) {
             SpielerBankrott(std::to_string(ki.nummer()), doppelt);
             return;
         }
-        KiGeld -= doppelt;
+        ki.zahltBank(doppelt);
         KiErrichten(zeile, wer + " muss ein neues Gebäude doppelt bezahlen.");
         return;
     }
