@@ -15,7 +15,7 @@ namespace plat {
 struct Animation::Clip {
     std::vector<std::uint8_t> bytes;
     readers::ClipFrames index;  // where the JPEG frames lie; decoded when shown
-    QImage shown;
+    Picture shown;
     int shownIndex = -1;
 };
 
@@ -26,15 +26,18 @@ Animation::Animation(Container* parent, std::string name) : Control(parent, std:
         const int idx = std::clamp(frame_, 0, int(clip_->index.frames.size()) - 1);
         if (clip_->shownIndex != idx) {
             const auto& f = clip_->index.frames[size_t(idx)];
-            clip_->shown = QImage::fromData(clip_->bytes.data() + f.offset, int(f.size));
+            // The pictures' own decoder, which refuses a frame that claims a giant size.
+            const auto* begin = clip_->bytes.data() + f.offset;
+            clip_->shown = Picture::fromBytes({begin, begin + f.size});
             clip_->shownIndex = idx;
         }
         if (clip_->shown.isNull()) return;
         // Scaled to fit, centred, keeping the frame's proportions.
+        const QImage& bild = *clip_->shown.image();
         const QSizeF area = widget()->size();
-        QSizeF s = QSizeF(clip_->shown.size()).scaled(area, Qt::KeepAspectRatio);
+        QSizeF s = QSizeF(bild.size()).scaled(area, Qt::KeepAspectRatio);
         const QRectF target((area.width() - s.width()) / 2, (area.height() - s.height()) / 2, s.width(), s.height());
-        p.drawImage(target, clip_->shown);
+        p.drawImage(target, bild);
     };
     attachWidget(w);
     timer_ = std::make_unique<Timer>(name_ + ".clip");

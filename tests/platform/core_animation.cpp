@@ -1,5 +1,8 @@
 // The clip player with a small clip made here, and the program's own clip.
+#include <sys/resource.h>
+
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/canvas.h"
@@ -114,6 +117,36 @@ TEST_F(AnimationTest, DamagedClipsAreRefusedLikeMissingOnes) {
     }
     EXPECT_FALSE(a.open(dir_ + "\\fehlt.hvi"));
     EXPECT_EQ(a.lastError(), "Datei nicht gefunden: " + dir_ + "/fehlt.hvi");
+}
+
+// 35 bytes of GIF claim a screen of 5600 x 5600 pixels: decoded as it stood,
+// each showing of the frame took 120 MB.
+TEST_F(AnimationTest, AFrameThatClaimsAGiantPictureIsNotDecoded) {
+    std::ifstream in(std::string(LUMBO_SOURCE_DIR) + "/fuzz/corpus/bild/logischer_schirm_5600.gif", std::ios::binary);
+    const std::string gif{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(gif.size(), 35u);
+    std::string avih;
+    put32(avih, 100000);
+    avih += std::string(52, '\0');
+    const std::string movi = "movi" + chunk("00dc", gif) + chunk("00dc", gif);
+    std::ofstream(dir_ + "/riesig.hvi", std::ios::binary)
+        << chunk("RIFF", "AVI " + chunk("LIST", "hdrl" + chunk("avih", avih)) + chunk("LIST", movi));
+    plat::Animation a(&form_, "Animation1");
+    a.move(0, 0, 3000, 3000);
+    ASSERT_TRUE(a.open(dir_ + "\\riesig.hvi"));
+    form_.show();
+    auto spitzeKb = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_maxrss;
+    };
+    const long vorher = spitzeKb();
+    a.play();
+    for (int i = 0; i < 3; ++i) {
+        plat::clock::advance(100);
+        plat::testing::grab(form_, dir_ + "/bild.png");
+    }
+    EXPECT_LT(spitzeKb() - vorher, 20 * 1024);
 }
 
 TEST_F(AnimationTest, TheProgramsClipOpens) {
