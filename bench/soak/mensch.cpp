@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "core/kern.h"
@@ -262,29 +263,21 @@ bool Mensch::felddialog() {
         }
         return nichts && klick(*nichts, "Baufeld: Nichts Anbauen");
     }
-    if (plat::Form* d = fenster("Bauphase")) {
+    // The free building phase and the entrance dialog: one of his hotels,
+    // mostly, or the cancel button.
+    for (const auto& [name, abbrechen] : {std::pair{"Bauphase", "Command1"}, std::pair{"eingang", "SSCommand9"}}) {
+        plat::Form* d = fenster(name);
+        if (!d) continue;
         std::vector<plat::SSCommand*> hotels;
         for (int i = 1; i <= 8; ++i)
             if (auto* b = teil<plat::SSCommand>(d, "SSCommand" + std::to_string(i)); b && clickable(*b))
                 hotels.push_back(b);
-        if (!hotels.empty() && versuche_["Bauphase"]++ < 2 && zieh(0.9)) {
+        if (!hotels.empty() && versuche_[name]++ < 2 && zieh(0.85)) {
             plat::SSCommand* b = hotels[zahl(int(hotels.size()))];
-            return klick(*b, "Bauphase: " + b->caption());
+            return klick(*b, std::string(name) + ": " + b->caption());
         }
-        auto* ab = teil<plat::SSCommand>(d, "Command1");
-        return ab && klick(*ab, "Bauphase: Abbrechen");
-    }
-    if (plat::Form* d = fenster("eingang")) {
-        std::vector<plat::SSCommand*> hotels;
-        for (int i = 1; i <= 8; ++i)
-            if (auto* b = teil<plat::SSCommand>(d, "SSCommand" + std::to_string(i)); b && clickable(*b))
-                hotels.push_back(b);
-        if (!hotels.empty() && versuche_["eingang"]++ < 2 && zieh(0.85)) {
-            plat::SSCommand* b = hotels[zahl(int(hotels.size()))];
-            return klick(*b, "eingang: " + b->caption());
-        }
-        auto* ab = teil<plat::SSCommand>(d, "SSCommand9");
-        return ab && klick(*ab, "eingang: Abbrechen");
+        auto* ab = teil<plat::SSCommand>(d, abbrechen);
+        return ab && klick(*ab, std::string(name) + ": Abbrechen");
     }
     return false;
 }
