@@ -134,7 +134,7 @@ std::string MitProtokoll(const std::string& befund, const Mensch& m) {
 
 }  // namespace
 
-Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben) {
+Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, bool unverbucht) {
     Ergebnis e;
     plat::testing::restartRnd();
     plat::testing::restartTimeOfDay();
@@ -165,6 +165,11 @@ Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben) {
         if (!SpielLaeuft() && immer_fertig::fenster("Menu")) break;
         mensch.schritt();
         ++e.schritte;
+        if (unverbucht && mensch.wuerfe() > 0 && SpielLaeuft()) {
+            unverbucht = false;
+            GeldSpieler += 100;
+            ++Scheine100;
+        }
         const auto& boxen = plat::testing::messages();
         for (; kaesten < boxen.size(); ++kaesten)
             if (Fehlerkasten(boxen[kaesten])) return ende("errorbox", "a message box: \"" + boxen[kaesten] + "\"");

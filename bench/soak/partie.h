@@ -23,7 +23,9 @@ struct Ergebnis {
 
 // Plays the game of this seed; a game that has not ended after maxRunden
 // throws of the human hangs. With mitschreiben every action of the human
-// goes to stderr.
-Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben = false);
+// goes to stderr. With unverbucht the bank pays the human a note after his
+// first throw without booking it, which the book must find: the soak's proof
+// that it counts.
+Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben = false, bool unverbucht = false);
 
 }  // namespace soak

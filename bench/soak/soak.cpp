@@ -5,6 +5,8 @@
 //
 //   lumbo_soak [GAMES] [--seed FIRST] [--jobs N] [--turns MAX] [--timeout SECONDS]
 //   lumbo_soak --game SEED [--turns MAX] [--trace]   one game, as the soak plays it
+//   lumbo_soak --game SEED --unbooked   the same with a payment nobody booked:
+//                                        ends well only if the book finds it
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -45,12 +47,13 @@ struct Optionen {
     int zeitlimit = 600;  // seconds of one game on the wall clock
     bool eines = false;
     bool mitschreiben = false;
+    bool unverbucht = false;  // the book's self-check
 };
 
 [[noreturn]] void Gebrauch() {
     std::fprintf(stderr,
                  "usage: lumbo_soak [GAMES] [--seed FIRST] [--jobs N] [--turns MAX] [--timeout SECONDS]\n"
-                 "       lumbo_soak --game SEED [--turns MAX] [--trace]\n");
+                 "       lumbo_soak --game SEED [--turns MAX] [--trace] [--unbooked]\n");
     std::exit(2);
 }
 
@@ -70,6 +73,7 @@ Optionen Lesen(int argc, char** argv) {
         else if (a == "--jobs") o.jobs = std::max(1, int(zahl(i)));
         else if (a == "--turns") o.runden = std::max(1, int(zahl(i)));
         else if (a == "--trace") o.mitschreiben = true;
+        else if (a == "--unbooked") o.unverbucht = true;
         else if (a == "--timeout") o.zeitlimit = std::max(1, int(zahl(i)));
         else if (!a.empty() && a[0] != '-') o.spiele = std::strtoll(a.c_str(), nullptr, 10);
         else Gebrauch();
@@ -81,7 +85,7 @@ Optionen Lesen(int argc, char** argv) {
 
 int EinSpiel(const Optionen& o) {
     plat::testing::setUpTestEnvironment();
-    const soak::Ergebnis e = soak::Partie(o.erster, o.runden, o.mitschreiben);
+    const soak::Ergebnis e = soak::Partie(o.erster, o.runden, o.mitschreiben, o.unverbucht);
     std::printf("result %s turns=%d steps=%lld clock=%lld plots=%d,%d buildings=%d,%d entrances=%d,%d bankrupt=%d "
                 "exchanges=%d | %s\n",
                 e.ausgang.c_str(), e.runden, e.schritte, e.uhrMs, e.grundstuecke[0], e.grundstuecke[1],
@@ -89,7 +93,7 @@ int EinSpiel(const Optionen& o) {
                 e.aufstellung.c_str());
     if (!e.befund.empty()) std::printf("finding %s\n", e.befund.c_str());
     std::fflush(stdout);
-    const bool gut = e.ausgang == "won" || e.ausgang == "lost";
+    const bool gut = o.unverbucht ? e.ausgang == "money" : e.ausgang == "won" || e.ausgang == "lost";
     return gut ? 0 : 3;
 }
 
@@ -135,7 +139,8 @@ long long Wert(const std::string& zeile, const std::string& schluessel) {
     return i == std::string::npos ? 0 : std::strtoll(zeile.c_str() + i + schluessel.size() + 1, nullptr, 10);
 }
 
-pid_t Starten(const std::string& selbst, const Optionen& o, std::uint64_t seed, const fs::path& ordner) {
+pid_t Starten(const std::string& selbst, const Optionen& o, std::uint64_t seed, const fs::path& ordner,
+              bool unverbucht = false) {
     const std::string s = std::to_string(seed), r = std::to_string(o.runden);
     const std::string aus = (ordner / "out.txt").string(), err = (ordner / "err.txt").string();
     posix_spawn_file_actions_t fa;
@@ -151,6 +156,7 @@ pid_t Starten(const std::string& selbst, const Optionen& o, std::uint64_t seed, 
     for (std::string& e : umgebung) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::vector<std::string> args = {selbst, "--game", s, "--turns", r};
+    if (unverbucht) args.push_back("--unbooked");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -223,6 +229,23 @@ int Soak(const Optionen& o, const std::string& selbst) {
     std::fflush(stdout);
     const fs::path wurzel = fs::temp_directory_path() / ("lumbo-soak-" + std::to_string(getpid()));
     fs::create_directories(wurzel);
+    // First the proof that the book counts: a payment nobody booked must be found.
+    {
+        const fs::path ordner = wurzel / "unbooked";
+        fs::create_directories(ordner);
+        int status = 0;
+        const pid_t pid = Starten(selbst, o, erster, ordner, true);
+        if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("soak: the money book missed a payment nobody booked (replay: %s --game %llu --unbooked)\n%s",
+                        selbst.c_str(), static_cast<unsigned long long>(erster),
+                        Lies(ordner / "out.txt").c_str());
+            std::error_code ec;
+            fs::remove_all(wurzel, ec);
+            return 1;
+        }
+        std::printf("the money book finds a payment nobody booked\n");
+        std::fflush(stdout);
+    }
     const auto t0 = Uhr::now();
     Bilanz b;
     std::map<pid_t, Lauf> laeufe;
