@@ -1,5 +1,5 @@
-// Figures of the game on the offscreen platform: start-up to the menu, a full
-// round of four cars on the virtual clock, and the cost of the animation ticks.
+// Figures of the game on the offscreen platform and the virtual clock: start-up
+// to the menu, a full round of four cars, and the cost of the animation ticks.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -47,7 +47,7 @@ bool laufen(const std::function<bool()>& bis, int limitMs) {
 
 void FeuerwerkMessen();
 
-int main() {
+void TicksMessen() {
     plat::testing::setUpTestEnvironment();
     Programmpfad = plat::programFolder();
 
@@ -221,5 +221,4 @@ int main() {
     }
 
     FeuerwerkMessen();
-    return 0;
 }
