@@ -47,10 +47,12 @@ add_custom_command(OUTPUT ${_clip}
   DEPENDS lumbo_clipgen
   COMMENT "Making the intro clip")
 
-set(LUMBO_ASSET_RCC "${CMAKE_BINARY_DIR}/qrc_assets.cpp")
+# One resource file, compressed with zstd (quick to unpack), which the
+# platform layer embeds into the program as it stands.
+set(LUMBO_ASSET_RCC "${CMAKE_BINARY_DIR}/assets.rcc")
 add_custom_command(OUTPUT ${LUMBO_ASSET_RCC}
-  COMMAND Qt6::rcc --name lumbo_assets -o ${LUMBO_ASSET_RCC} ${LUMBO_ASSET_DIR}/assets.qrc
+  COMMAND Qt6::rcc --binary --compress-algo zstd -o ${LUMBO_ASSET_RCC} ${LUMBO_ASSET_DIR}/assets.qrc
   DEPENDS ${_art_stamp}
-  COMMENT "Compiling the pictures into the program")
+  COMMENT "Packing the pictures for the program")
 
-add_custom_target(lumbo_assets DEPENDS ${_art_stamp} ${_sound_stamp} ${_clip})
+add_custom_target(lumbo_assets DEPENDS ${_art_stamp} ${_sound_stamp} ${_clip} ${LUMBO_ASSET_RCC} ${LUMBO_FONT_RCC})

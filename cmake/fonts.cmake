@@ -27,8 +27,8 @@ endforeach()
 string(APPEND _body "  </qresource>\n</RCC>\n")
 file(WRITE "${_qrc}.in" "${_body}")
 configure_file("${_qrc}.in" "${_qrc}" COPYONLY)
-set(LUMBO_FONT_RCC "${CMAKE_BINARY_DIR}/qrc_fonts.cpp")
+set(LUMBO_FONT_RCC "${CMAKE_BINARY_DIR}/fonts.rcc")
 add_custom_command(OUTPUT ${LUMBO_FONT_RCC}
-  COMMAND Qt6::rcc --name lumbo_fonts -o ${LUMBO_FONT_RCC} ${_qrc}
+  COMMAND Qt6::rcc --binary -o ${LUMBO_FONT_RCC} ${_qrc}
   DEPENDS ${_qrc} ${LUMBO_FONT_FILES}
-  COMMENT "Compiling the fonts into the program")
+  COMMENT "Packing the fonts for the program")

@@ -8,10 +8,13 @@
 
 namespace art {
 
-// Path inside the program's resources without ".png": "res/AUTO/125" for the
-// pictures the game loads by type and id, "pic/<window>/<name>" for the
-// pictures of windows (plat::Picture::fromAsset("<window>/<name>")).
+// Path inside the program's resources without extension: "res/AUTO/125" for
+// the pictures the game loads by type and id (PNG files), "pic/<window>/<name>"
+// for the pictures of windows (plat::Picture::fromAsset("<window>/<name>"),
+// stored as pixels).
 void emit(const std::string& path, const plat::Canvas& c);
+// A PNG file whatever the path: for a picture that Qt itself reads (a style sheet's image).
+void emitPng(const std::string& path, const plat::Canvas& c);
 // Folder the generator writes into (the build's assets folder).
 const std::string& outputFolder();
 

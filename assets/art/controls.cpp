@@ -8,5 +8,5 @@ ART_MODULE(controls) {
     c.noPen();
     c.brush(art::rgb(214, 120, 40));
     c.polygon({{1, 1}, {11, 1}, {6, 7}});
-    art::emit("pic/ui/combo-arrow", c);
+    art::emitPng("pic/ui/combo-arrow", c);  // read by a style sheet
 }

@@ -2,12 +2,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "artgen.h"
+#include "platform/pixels.h"
 
 namespace {
 std::vector<std::pair<const char*, void (*)()>>& modules() {
@@ -15,7 +17,8 @@ std::vector<std::pair<const char*, void (*)()>>& modules() {
     return m;
 }
 std::string g_out;
-std::set<std::string> g_written;
+std::set<std::string> g_written;                         // files, with their extension
+std::map<std::string, std::pair<int, int>> g_sizes;  // pictures of windows: width, height
 bool g_failed = false;
 }  // namespace
 
@@ -24,17 +27,44 @@ Module::Module(const char* name, void (*draw)()) { modules().emplace_back(name, 
 
 const std::string& outputFolder() { return g_out; }
 
+namespace {
+void record(const std::string& file) {
+    if (!g_written.insert(file).second) {
+        std::fprintf(stderr, "artgen: %s drawn twice\n", file.c_str());
+        g_failed = true;
+    }
+}
+
+bool beginsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+// The pictures of windows are stored as pixels, quick to load; the resource
+// pictures stay PNG files, the bytes the game reads by type and id.
 void emit(const std::string& path, const plat::Canvas& c) {
-    std::filesystem::path file = std::filesystem::path(g_out) / (path + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    if (!c.savePng(file.string())) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+    if (!beginsWith(path, "pic/")) {
+        emitPng(path, c);
+        return;
+    }
+    const std::string file = path + ".px";
+    const std::filesystem::path full = std::filesystem::path(g_out) / file;
+    std::filesystem::create_directories(full.parent_path());
+    if (!c.savePixels(full.string())) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", full.c_str());
         g_failed = true;
     }
-    if (!g_written.insert(path).second) {
-        std::fprintf(stderr, "artgen: %s drawn twice\n", path.c_str());
+    record(file);
+    g_sizes[path.substr(4)] = {c.width(), c.height()};
+}
+
+void emitPng(const std::string& path, const plat::Canvas& c) {
+    const std::string file = path + ".png";
+    const std::filesystem::path full = std::filesystem::path(g_out) / file;
+    std::filesystem::create_directories(full.parent_path());
+    if (!c.savePng(full.string())) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", full.c_str());
         g_failed = true;
     }
+    record(file);
 }
 }  // namespace art
 
@@ -46,9 +76,13 @@ int main(int argc, char** argv) {
     g_out = argv[1];
     plat::initCanvasApp(argc, argv);
     for (auto& [name, draw] : modules()) draw();
+    const std::string list = std::string("pic/") + plat::pixels::kListName;
+    std::ofstream sizes(std::filesystem::path(g_out) / list);
+    for (const auto& [name, size] : g_sizes) sizes << name << ' ' << size.first << ' ' << size.second << '\n';
+    g_written.insert(list);
     std::ofstream qrc(std::filesystem::path(g_out) / "assets.qrc");
     qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
-    for (const auto& p : g_written) qrc << "    <file>" << p << ".png</file>\n";
+    for (const auto& p : g_written) qrc << "    <file>" << p << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return g_failed ? 1 : 0;
 }

@@ -15,12 +15,6 @@
 #include "ui.h"
 #include "ui_internal.h"
 
-// The resource initialisers live in the global namespace.
-static void initLumboResources() {
-    Q_INIT_RESOURCE(lumbo_fonts);
-    Q_INIT_RESOURCE(lumbo_assets);
-}
-
 namespace plat {
 
 namespace {
@@ -57,7 +51,7 @@ Application::Application(int& argc, char** argv) {
     }
     if (!QApplication::instance()) app = new QApplication(argc, argv);
     QApplication::setApplicationName("Lumbo");
-    initLumboResources();
+    detail::registerResources();
     detail::registerFonts();
     detail::installInputFilter();
     detail::stageWidget();

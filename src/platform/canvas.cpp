@@ -1,5 +1,6 @@
 #include "canvas.h"
 #include "internal.h"
+#include "pixels.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace plat {
 
@@ -193,6 +195,25 @@ void Canvas::setAntialias(bool on) { impl_->p.setRenderHint(QPainter::Antialiasi
 Picture Canvas::toPicture() const { return Picture(std::make_shared<QImage>(impl_->img.copy())); }
 
 bool Canvas::savePng(const std::string& realPath) const { return impl_->img.save(QString::fromStdString(realPath), "PNG"); }
+
+// The round trip through straight alpha gives the pixels a PNG file of the
+// picture would give when read back.
+bool Canvas::savePixels(const std::string& realPath) const {
+    const QImage img =
+        impl_->img.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::uint8_t header[pixels::kHeader] = {};
+    std::memcpy(header, pixels::kMagic, 4);
+    for (int i = 0; i < 4; ++i) {
+        header[4 + i] = std::uint8_t(std::uint32_t(img.width()) >> (8 * i));
+        header[8 + i] = std::uint8_t(std::uint32_t(img.height()) >> (8 * i));
+    }
+    QFile f(QString::fromStdString(realPath));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool ok = f.write(reinterpret_cast<const char*>(header), sizeof header) == qint64(sizeof header);
+    for (int y = 0; ok && y < img.height(); ++y)
+        ok = f.write(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4) == img.width() * 4;
+    return ok;
+}
 
 bool Canvas::saveJpeg(const std::string& realPath, int quality) const {
     return impl_->img.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(realPath), "JPEG", quality);

@@ -72,6 +72,8 @@ public:
 
     Picture toPicture() const;
     bool savePng(const std::string& realPath) const;
+    // The stored form of the pictures of windows (pixels.h).
+    bool savePixels(const std::string& realPath) const;
     bool saveJpeg(const std::string& realPath, int quality = 90) const;
     std::vector<std::uint8_t> jpegBytes(int quality = 90) const;
     std::vector<std::uint8_t> pngBytes() const;

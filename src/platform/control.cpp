@@ -328,11 +328,12 @@ void Control::setToolTipText(const std::string& t) {
 
 void Control::setMouseIcon(const Picture& cursor) {
     if (!widget_) return;
-    if (cursor.isNull()) {
+    const QImage* img = cursor.image();
+    if (!img) {
         widget_->unsetCursor();
         return;
     }
-    QPixmap pm = QPixmap::fromImage(*cursor.image());
+    QPixmap pm = QPixmap::fromImage(*img);
     widget_->setCursor(QCursor(pm, pm.width() / 2, pm.height() / 2));
 }
 

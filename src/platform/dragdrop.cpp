@@ -20,9 +20,8 @@ class DragPicture : public QWidget {
 public:
     DragPicture(QWidget* parent, const Control& source) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        const Picture& icon = source.dragIcon();
-        if (!icon.isNull()) {
-            pm_ = QPixmap::fromImage(*icon.image());
+        if (const QImage* icon = source.dragIcon().image()) {
+            pm_ = QPixmap::fromImage(*icon);
         } else if (source.widget()) {
             pm_ = source.widget()->grab();
             outline_ = true;

@@ -71,7 +71,7 @@ void handOverDrawing() {
 
 namespace {
 void paintBackground(const Form& f, QPainter& p, QPointF o) {
-    if (!f.picture().isNull()) p.drawImage(o, *f.picture().image());
+    if (const QImage* img = f.picture().image()) p.drawImage(o, *img);
 }
 
 void paintForm(const Form& f, QPainter& p, const QRect& r, const QImage* drawn) {

@@ -1,8 +1,11 @@
 // Internals shared by the platform's own files. Never included by game code.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "clock.h"
 
@@ -18,6 +21,9 @@ bool testMode();
 void setTestMode(bool on);
 // Set by a test: every file write fails as in a read-only folder.
 bool writesRefused();
+
+// Makes the fonts and pictures embedded in the program reachable as ":/..." (once).
+void registerResources();
 
 // The stage widget (created on first use, hidden until stage::show()).
 QWidget* stageWidget();
