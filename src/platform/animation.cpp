@@ -2,9 +2,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <fstream>
-#include <iterator>
-
+#include "internal.h"
 #include "readers.h"
 #include "system.h"
 #include "ui.h"
@@ -53,13 +51,13 @@ bool Animation::open(const std::string& gamePath) {
     close();
     // The message names the real path, as the player finds it on his disk.
     const std::string real = mapPath(gamePath);
-    std::ifstream in(real, std::ios::binary);
-    if (!in) {
+    auto bytes = detail::readRealFile(real);
+    if (!bytes) {
         error_ = "Datei nicht gefunden: " + real;
         return false;
     }
     auto clip = std::make_unique<Clip>();
-    clip->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    clip->bytes = std::move(*bytes);
     clip->index = readers::readClip(clip->bytes.data(), clip->bytes.size());
     if (clip->index.frames.empty()) {
         error_ = "Datei ist kein lesbarer Film: " + real;

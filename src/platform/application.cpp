@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "audio.h"
 #include "core_internal.h"
 #include "internal.h"
 #include "ui.h"
@@ -50,6 +51,8 @@ Application::Application(int& argc, char** argv) {
         std::exit(1);
     }
     if (!QApplication::instance()) app = new QApplication(argc, argv);
+    // The audio library loads beside the start-up, not in its way.
+    audio::start();
     QApplication::setApplicationName("Lumbo");
     detail::registerResources();
     detail::registerFonts();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -237,6 +238,28 @@ std::optional<std::string> charOutsideCp1252(const std::string& utf8) {
     for (uint c : chars)
         if (cp1252Byte(c) < 0) return QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString();
     return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> detail::readRealFile(const std::string& realPath) {
+    const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    // One byte more than the file holds, so its end is read without growing.
+    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n < 0) return std::nullopt;
+            break;
+        }
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 std::optional<std::string> readFileBytes(const std::string& gamePath) {

@@ -25,6 +25,9 @@ bool writesRefused();
 // Makes the fonts and pictures embedded in the program reachable as ":/..." (once).
 void registerResources();
 
+// The bytes of a file (a real path, not a game path); nullopt when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readRealFile(const std::string& realPath);
+
 // The stage widget (created on first use, hidden until stage::show()).
 QWidget* stageWidget();
 
