@@ -47,11 +47,12 @@ add_custom_command(OUTPUT ${_clip}
   DEPENDS lumbo_clipgen
   COMMENT "Making the intro clip")
 
-# One resource file, compressed with zstd (quick to unpack), which the
-# platform layer embeds into the program as it stands.
+# One resource file, which the platform layer embeds into the program as it
+# stands. Pixels pack well with zstd, which unpacks them quickly; the PNG
+# files gain nothing and stay as they are.
 set(LUMBO_ASSET_RCC "${CMAKE_BINARY_DIR}/assets.rcc")
 add_custom_command(OUTPUT ${LUMBO_ASSET_RCC}
-  COMMAND Qt6::rcc --binary --compress-algo zstd -o ${LUMBO_ASSET_RCC} ${LUMBO_ASSET_DIR}/assets.qrc
+  COMMAND Qt6::rcc --binary --compress-algo zstd --threshold 20 -o ${LUMBO_ASSET_RCC} ${LUMBO_ASSET_DIR}/assets.qrc
   DEPENDS ${_art_stamp}
   COMMENT "Packing the pictures for the program")
 

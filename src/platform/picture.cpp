@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QResource>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -122,17 +123,24 @@ const std::map<std::string, QSize>& assetSizes() {
     return sizes;
 }
 
-// The pixels as stored, handed to the image without a copy.
+// The pixels as stored, handed to the image without a copy where their rows
+// lie on whole words (a picture stored unpacked may lie anywhere).
 std::shared_ptr<const QImage> loadAsset(const std::string& name, QSize size) {
     const QResource r(QStringLiteral(":/pic/") + QString::fromStdString(name) + QStringLiteral(".px"));
     auto* bytes = new QByteArray(r.uncompressedData());
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-    if (!pixels::fits(data, std::size_t(bytes->size()), size.width(), size.height())) {
+    const int w = size.width(), h = size.height();
+    if (!pixels::fits(data, std::size_t(bytes->size()), w, h)) {
         delete bytes;
         return nullptr;
     }
-    QImage img(data + pixels::kHeader, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied,
-               [](void* b) { delete static_cast<QByteArray*>(b); }, bytes);
+    const std::uint8_t* rows = data + pixels::kHeader;
+    if (reinterpret_cast<std::uintptr_t>(rows) % 4 == 0)
+        return std::make_shared<const QImage>(rows, w, h, w * 4, QImage::Format_ARGB32_Premultiplied,
+                                              [](void* b) { delete static_cast<QByteArray*>(b); }, bytes);
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) std::memcpy(img.scanLine(y), rows + std::size_t(y) * std::size_t(w) * 4, std::size_t(w) * 4);
+    delete bytes;
     return std::make_shared<const QImage>(std::move(img));
 }
 

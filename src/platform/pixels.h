@@ -18,11 +18,10 @@ constexpr const char* kListName = "sizes";
 
 inline std::uint32_t le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 
-// Whether the bytes hold a picture of that size, its rows where an image can use them.
+// Whether the bytes hold a picture of that size.
 inline bool fits(const std::uint8_t* data, std::size_t size, int w, int h) {
     return w > 0 && h > 0 && size == kHeader + std::size_t(w) * std::size_t(h) * 4 &&
-           std::memcmp(data, kMagic, 4) == 0 && le32(data + 4) == std::uint32_t(w) &&
-           le32(data + 8) == std::uint32_t(h) && reinterpret_cast<std::uintptr_t>(data + kHeader) % 4 == 0;
+           std::memcmp(data, kMagic, 4) == 0 && le32(data + 4) == std::uint32_t(w) && le32(data + 8) == std::uint32_t(h);
 }
 
 }  // namespace plat::pixels

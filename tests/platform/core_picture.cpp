@@ -1,4 +1,8 @@
 // The decoder behind the resource pictures, with pictures made here.
+#include <QImage>
+#include <QResource>
+
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,28 @@ TEST_F(PictureTest, DecodesSmallPicturesAndRefusesGiantOnes) {
     EXPECT_EQ(plat::Picture::fromBytes(jpeg).width(), 636);
     EXPECT_TRUE(plat::Picture::fromBytes({}).isNull());
     EXPECT_TRUE(plat::Picture::fromBytes({'G', 'I', 'F', '8'}).isNull());
+}
+
+// The pictures of windows are known by size before their pixels are unpacked:
+// each must unpack to the size it was known by, with pixels of its own.
+TEST_F(PictureTest, EveryPictureOfWindowsUnpacksToItsSize) {
+    std::istringstream list(QResource(":/pic/sizes").uncompressedData().toStdString());
+    std::string name;
+    int w = 0, h = 0, count = 0;
+    while (list >> name >> w >> h) {
+        SCOPED_TRACE(name);
+        const plat::Picture p = plat::Picture::fromAsset(name);
+        ASSERT_EQ(p.width(), w);
+        ASSERT_EQ(p.height(), h);
+        const QImage* img = p.image();
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->size(), QSize(w, h));
+        EXPECT_EQ(img->format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(plat::Picture::fromAsset(name) == p);  // one picture per name
+        ++count;
+    }
+    EXPECT_GT(count, 90);
+    EXPECT_TRUE(plat::Picture::fromAsset("menu/fehlt").isNull());
 }
 
 }  // namespace
