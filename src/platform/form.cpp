@@ -1,4 +1,5 @@
 // Windows of the game: children of the stage, placed in stage twips.
+#include <QApplication>
 #include <QBitmap>
 #include <QImage>
 #include <QLinearGradient>
@@ -126,7 +127,10 @@ Form::~Form() {
 
 std::vector<Control*> Form::controls() const { return all_; }
 
-void Form::forgetControl(Control* c) { all_.erase(std::remove(all_.begin(), all_.end(), c), all_.end()); }
+void Form::forgetControl(Control* c) {
+    all_.erase(std::remove(all_.begin(), all_.end(), c), all_.end());
+    if (keyboardAt_ == c) keyboardAt_ = nullptr;
+}
 
 Control* Form::find(const std::string& controlName) const {
     for (Control* c : all_)
@@ -170,6 +174,21 @@ void Form::show() {
     visible_ = true;
     widget_->show();
     detail::raiseForm(this);
+    takeKeyboard();
+}
+
+// The window shown in front takes the keyboard from one it now covers: keys
+// never go to a window out of sight, nor does a caret blink there unseen. A
+// window above it (the assistant) keeps it. Each window gets the keyboard
+// back where it had it.
+void Form::takeKeyboard() {
+    Control* at = QApplication::focusWidget() ? detail::controlOf(QApplication::focusWidget()) : nullptr;
+    Form* holder = at ? at->form() : nullptr;
+    if (holder == this || (holder && !detail::stackedBelow(holder, this))) return;
+    if (holder && at != holder) holder->keyboardAt_ = at;
+    Control* back = keyboardAt_;
+    const bool there = back && back->widget() && back->widget()->isVisibleTo(widget_) && back->widget()->isEnabled();
+    (there ? back->widget() : widget_)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::hide() {

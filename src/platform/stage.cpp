@@ -247,6 +247,12 @@ void installInputFilter() {
 
 void addForm(Form* f) { st().forms.push_back(f); }
 
+bool stackedBelow(const Form* a, const Form* b) {
+    const auto& v = st().forms;
+    const auto ia = std::find(v.begin(), v.end(), a), ib = std::find(v.begin(), v.end(), b);
+    return ia != v.end() && ib != v.end() && ia < ib;
+}
+
 void removeForm(Form* f) {
     auto& v = st().forms;
     v.erase(std::remove(v.begin(), v.end(), f), v.end());

@@ -323,6 +323,8 @@ private:
     struct Surface;
     std::unique_ptr<Surface> surface_;
     Form** slot_ = nullptr;
+    void takeKeyboard();
+    Control* keyboardAt_ = nullptr;  // where the keyboard was when a window in front took it
     std::vector<Timer*> timers_;
     std::vector<Control*> all_;  // creation order
 };

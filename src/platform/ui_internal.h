@@ -52,6 +52,8 @@ QPointF fromStage(const Control& c, QPointF stagePos);
 
 // The stage's windows (stage.cpp).
 void addForm(Form* f);
+// Whether window a lies below window b on the stage.
+bool stackedBelow(const Form* a, const Form* b);
 void removeForm(Form* f);
 void raiseForm(Form* f);
 void lowerForm(Form* f);

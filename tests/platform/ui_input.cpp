@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -232,4 +236,33 @@ TEST_F(UiInput, AQuickSecondClickOnAButtonCounts) {
     pt::userDoubleClick(p.label);
     EXPECT_EQ(klicks, 1);
     EXPECT_EQ(doppelt, 1);
+}
+
+// Keys go where the keyboard is, as the window system sends them.
+namespace {
+void typeKey(char ch) {
+    if (QWidget* w = QApplication::focusWidget()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch)));
+        QApplication::sendEvent(w, &press);
+    }
+}
+}  // namespace
+
+// A window shown in front takes the keyboard from the one it covers, which
+// gets it back in its own text box when it comes to the front again.
+TEST_F(UiInput, TheWindowInFrontTakesTheKeyboardAndGivesItBack) {
+    stage::show();
+    DoEvents();  // the stage becomes the active window
+    Panel hinten;
+    hinten.show();
+    hinten.text.setFocus();
+    typeKey('a');
+    ASSERT_EQ(hinten.text.text(), "a");
+    Panel vorne;
+    vorne.show();
+    typeKey('b');
+    EXPECT_EQ(hinten.text.text(), "a");
+    hinten.show();
+    typeKey('c');
+    EXPECT_EQ(hinten.text.text(), "ac");
 }
