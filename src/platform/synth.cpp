@@ -20,7 +20,7 @@ constexpr double kGain = 1.2;
 struct Synth::Fluid {
 #define LUMBO_FLUID_FUNCTIONS(F)                                                                                      \
     F(new_fluid_settings) F(delete_fluid_settings) F(fluid_settings_setnum) F(fluid_settings_setint) F(new_fluid_synth) \
-    F(delete_fluid_synth) F(fluid_synth_sfload)                                                                     \
+    F(delete_fluid_synth) F(fluid_synth_sfload) F(fluid_synth_set_interp_method)                                    \
     F(fluid_synth_system_reset) F(fluid_synth_write_s16) F(fluid_synth_get_active_voice_count) F(new_fluid_player)  \
     F(delete_fluid_player) F(fluid_player_add) F(fluid_player_set_loop) F(fluid_player_play) F(fluid_player_get_status)
 #define LUMBO_DECLARE(name) decltype(&::name) name = nullptr;
@@ -61,6 +61,9 @@ bool Synth::ready(const char* soundFont) {
             fl_->fluid_settings_setint(s, "synth.cpu-cores", 1);
             // The tunes ask for a little reverb but no chorus.
             fl_->fluid_settings_setint(s, "synth.chorus.active", 0);
+            // Only the instruments a tune chooses are read from the font, and kept in plain memory.
+            fl_->fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+            fl_->fluid_settings_setint(s, "synth.lock-memory", 0);
             synth = fl_->new_fluid_synth(s);
         }
         if (!synth || fl_->fluid_synth_sfload(synth, soundFont, 1) == FLUID_FAILED) {
@@ -70,6 +73,9 @@ bool Synth::ready(const char* soundFont) {
             failed_ = true;
             return false;
         }
+        // Straight lines between the samples: at half the output rate the
+        // font's samples lose nothing to it, and every voice costs less.
+        fl_->fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         settings_ = s;
         synth_ = synth;
     }
