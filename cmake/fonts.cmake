@@ -29,6 +29,6 @@ file(WRITE "${_qrc}.in" "${_body}")
 configure_file("${_qrc}.in" "${_qrc}" COPYONLY)
 set(LUMBO_FONT_RCC "${CMAKE_BINARY_DIR}/fonts.rcc")
 add_custom_command(OUTPUT ${LUMBO_FONT_RCC}
-  COMMAND Qt6::rcc --binary -o ${LUMBO_FONT_RCC} ${_qrc}
+  COMMAND Qt6::rcc --binary --no-compress -o ${LUMBO_FONT_RCC} ${_qrc}
   DEPENDS ${_qrc} ${LUMBO_FONT_FILES}
   COMMENT "Packing the fonts for the program")
