@@ -4,6 +4,7 @@
 #include "audio.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <condition_variable>
 #include <deque>
@@ -139,6 +140,7 @@ public:
 
 private:
     void run() {
+        pthread_setname_np(pthread_self(), "lumbo-audio");
         for (;;) {
             std::function<void()> job;
             {
