@@ -23,6 +23,12 @@ QString rgbText(Color c) {
     return QString("rgb(%1,%2,%3)").arg(q.red()).arg(q.green()).arg(q.blue());
 }
 
+// Parsing and polishing a style sheet is costly, and a window's load sets
+// fonts and colours that often leave it as it was.
+void restyle(QWidget* w, const QString& sheet) {
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
 // Runs a game handler from a widget's signal.
 template <class H>
 void raise(const H& h) {
@@ -97,7 +103,7 @@ ListBox::ListBox(Container* parent, std::string name, Kind kind) : Control(paren
 
 void ListBox::repaint() {
     if (!widget_) return;
-    widget_->setStyleSheet(QString(kListStyle).arg(rgbText(back_), rgbText(fore_)));
+    restyle(widget_, QString(kListStyle).arg(rgbText(back_), rgbText(fore_)));
 }
 
 void ListBox::addItem(const std::string& item) {
@@ -224,8 +230,8 @@ TextBox::TextBox(Container* parent, std::string name, bool multiLine)
 
 void TextBox::repaint() {
     if (!widget_) return;
-    widget_->setStyleSheet(QString(kListStyle).arg(rgbText(back_), rgbText(fore_)) +
-                           (border_ == 0 ? "QLineEdit, QPlainTextEdit { border: none; }" : ""));
+    restyle(widget_, QString(kListStyle).arg(rgbText(back_), rgbText(fore_)) +
+                         (border_ == 0 ? "QLineEdit, QPlainTextEdit { border: none; }" : ""));
 }
 
 // A multi-line box holds its lines with CR LF between them, as the game writes them.
