@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "internal.h"
 #include "media.h"
 #include "mixer_api.h"
 #include "synth.h"
@@ -28,7 +29,7 @@ struct Voice {
 };
 
 bool MixerApi::load() {
-    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!lib) return false;
     bool all = true;
 #define LUMBO_LOOK_UP(name) all = (name = reinterpret_cast<decltype(name)>(dlsym(lib, #name))) && all;
@@ -177,10 +178,10 @@ Engine& engine() {
 
 void start() { engine(); }
 
-std::shared_ptr<Voice> loadWave(std::vector<std::uint8_t> file, const readers::WavFacts& facts) {
+std::shared_ptr<Voice> loadWave(std::shared_ptr<const detail::FileBytes> file, const readers::WavFacts& facts) {
     auto v = std::make_shared<Voice>();
     engine().post([v, file = std::move(file), facts] {
-        v->wave = readers::plainWav(file.data(), facts);
+        v->wave = readers::plainWav(file->data(), facts);
         engine().loadWave(*v);
     });
     return v;

@@ -30,7 +30,7 @@ struct Synth::Fluid {
 
 bool Synth::load() {
     if (fl_) return true;
-    void* lib = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen("libfluidsynth.so.3", RTLD_LAZY | RTLD_LOCAL);
     if (!lib) return false;
     auto* f = new Fluid;
     bool all = true;
