@@ -11,7 +11,7 @@
 namespace plat {
 
 struct Animation::Clip {
-    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<const detail::FileBytes> bytes;
     readers::ClipFrames index;  // where the JPEG frames lie; decoded when shown
     Picture shown;
     int shownIndex = -1;
@@ -25,7 +25,7 @@ Animation::Animation(Container* parent, std::string name) : Control(parent, std:
         if (clip_->shownIndex != idx) {
             const auto& f = clip_->index.frames[size_t(idx)];
             // The pictures' own decoder, which refuses a frame that claims a giant size.
-            const auto* begin = clip_->bytes.data() + f.offset;
+            const auto* begin = clip_->bytes->data() + f.offset;
             clip_->shown = Picture::fromBytes({begin, begin + f.size});
             clip_->shownIndex = idx;
         }
@@ -57,8 +57,8 @@ bool Animation::open(const std::string& gamePath) {
         return false;
     }
     auto clip = std::make_unique<Clip>();
-    clip->bytes = std::move(*bytes);
-    clip->index = readers::readClip(clip->bytes.data(), clip->bytes.size());
+    clip->bytes = std::move(bytes);
+    clip->index = readers::readClip(clip->bytes->data(), clip->bytes->size());
     if (clip->index.frames.empty()) {
         error_ = "Datei ist kein lesbarer Film: " + real;
         return false;

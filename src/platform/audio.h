@@ -12,6 +12,10 @@
 
 #include "readers.h"
 
+namespace plat::detail {
+class FileBytes;
+}
+
 namespace plat::audio {
 
 // Starts loading the audio library on its thread (once; every call below starts it too).
@@ -19,8 +23,9 @@ void start();
 
 // One sound as the mixer holds it. A player owns it from load to release.
 struct Voice;
-// A WAV file whose header was checked; the mixer gets the plain copy of what was checked.
-std::shared_ptr<Voice> loadWave(std::vector<std::uint8_t> file, const readers::WavFacts& facts);
+// A WAV file whose header was checked; the mixer gets the plain copy of what
+// was checked, made on the audio thread.
+std::shared_ptr<Voice> loadWave(std::shared_ptr<const detail::FileBytes> file, const readers::WavFacts& facts);
 // A MIDI file, loaded (with the sound font) when it is first played.
 std::shared_ptr<Voice> loadMusic(const std::string& realPath);
 // Plays from the start; music stops any other music first.

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -240,12 +241,28 @@ std::optional<std::string> charOutsideCp1252(const std::string& utf8) {
     return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> detail::readRealFile(const std::string& realPath) {
+detail::FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+}
+
+std::shared_ptr<const detail::FileBytes> detail::readRealFile(const std::string& realPath) {
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return nullptr;
+    std::shared_ptr<FileBytes> f(new FileBytes);
     struct stat st {};
-    // One byte more than the file holds, so its end is read without growing.
-    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        void* m = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (m != MAP_FAILED) {
+            ::close(fd);
+            f->data_ = static_cast<const std::uint8_t*>(m);
+            f->size_ = std::size_t(st.st_size);
+            f->mapped_ = true;
+            return f;
+        }
+    }
+    // Anything else is read whole; one byte more than it claims, so its end is read without growing.
+    std::vector<std::uint8_t>& bytes = f->read_;
+    bytes.resize(st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) bytes.resize(bytes.size() * 2);
@@ -253,13 +270,15 @@ std::optional<std::vector<std::uint8_t>> detail::readRealFile(const std::string&
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ::close(fd);
-            if (n < 0) return std::nullopt;
+            if (n < 0) return nullptr;
             break;
         }
         got += std::size_t(n);
     }
     bytes.resize(got);
-    return bytes;
+    f->data_ = bytes.data();
+    f->size_ = got;
+    return f;
 }
 
 std::optional<std::string> readFileBytes(const std::string& gamePath) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,27 @@ bool writesRefused();
 // Makes the fonts and pictures embedded in the program reachable as ":/..." (once).
 void registerResources();
 
-// The bytes of a file (a real path, not a game path); nullopt when it cannot be read.
-std::optional<std::vector<std::uint8_t>> readRealFile(const std::string& realPath);
+// The bytes of a file (a real path, not a game path), mapped where they lie:
+// nothing is copied, and a page is read when first touched. For the program's
+// own read-only files beside it. Null when the file cannot be read.
+class FileBytes {
+public:
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes();
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    friend std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
+    FileBytes() = default;
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;
+    std::vector<std::uint8_t> read_;  // what could not be mapped
+};
+std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
 
 // The stage widget (created on first use, hidden until stage::show()).
 QWidget* stageWidget();

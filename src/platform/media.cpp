@@ -74,7 +74,7 @@ void MMControl::command(const std::string& cmdIn) {
             impl->voice = audio::loadMusic(real);
         } else if (const auto facts = readers::readWav(bytes->data(), bytes->size())) {
             impl->length = facts->lengthMs;
-            impl->voice = audio::loadWave(std::move(*bytes), *facts);
+            impl->voice = audio::loadWave(std::move(bytes), *facts);
         }
         impl_ = std::move(impl);
         last_ = "open";
@@ -121,7 +121,7 @@ namespace audio {
 std::int64_t soundLength(const std::string& realPath) {
     const auto bytes = detail::readRealFile(realPath);
     if (!bytes) return 0;
-    if (bytes->size() >= 4 && std::equal(bytes->begin(), bytes->begin() + 4, "MThd"))
+    if (bytes->size() >= 4 && std::equal(bytes->data(), bytes->data() + 4, "MThd"))
         return readers::midiLength(bytes->data(), bytes->size());
     const auto facts = readers::readWav(bytes->data(), bytes->size());
     return facts ? facts->lengthMs : 0;
