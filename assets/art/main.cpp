@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
     g_written.insert(list);
     std::ofstream qrc(std::filesystem::path(g_out) / "assets.qrc");
     qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
-    for (const auto& p : g_written) qrc << "    <file>" << p << "</file>\n";
+    // The menu's pictures make the first frame: drawn straight from the
+    // program file, with nothing to unpack.
+    for (const auto& p : g_written)
+        qrc << (art::beginsWith(p, "pic/menu/") ? "    <file compression-algorithm=\"none\">" : "    <file>") << p
+            << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return g_failed ? 1 : 0;
 }
