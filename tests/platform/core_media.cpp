@@ -1,6 +1,7 @@
 // The multimedia player on the virtual clock, with small sound files made here.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -87,6 +88,11 @@ TEST_F(MediaTest, LengthsFromTheFiles) {
     std::ofstream(dir_ + "/kaputt.mid", std::ios::binary) << "MThd";
     EXPECT_EQ(plat::audio::soundLength(dir_ + "/kaputt.mid"), 0);
     EXPECT_EQ(plat::audio::soundLength(dir_ + "/fehlt.wav"), 0);
+    // Nothing to map: an empty file, a folder in a sound's place.
+    std::ofstream(dir_ + "/leer.wav", std::ios::binary).flush();
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/leer.wav"), 0);
+    std::filesystem::create_directory(dir_ + "/ordner.wav");
+    EXPECT_EQ(plat::audio::soundLength(dir_ + "/ordner.wav"), 0);
 }
 
 // A header the file cannot back takes no time and plays nothing: a wait on it
