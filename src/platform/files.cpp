@@ -7,7 +7,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,32 +240,24 @@ std::optional<std::string> charOutsideCp1252(const std::string& utf8) {
     return std::nullopt;
 }
 
-detail::FileBytes::~FileBytes() {
-    if (mapped_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
-}
-
 std::shared_ptr<const detail::FileBytes> detail::readRealFile(const std::string& realPath) {
     const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    std::shared_ptr<FileBytes> f(new FileBytes);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        void* m = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (m != MAP_FAILED) {
-            ::close(fd);
-            f->data_ = static_cast<const std::uint8_t*>(m);
-            f->size_ = std::size_t(st.st_size);
-            f->mapped_ = true;
-            return f;
-        }
-    }
-    // Anything else is read whole; one byte more than it claims, so its end is read without growing.
-    std::vector<std::uint8_t>& bytes = f->read_;
-    bytes.resize(st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // One byte more than it claims, so a file that grew meanwhile is read to its end.
+    std::size_t room = regular && st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096;
+    std::shared_ptr<FileBytes> f(new FileBytes);
+    f->bytes_.reset(new std::uint8_t[room]);
     std::size_t got = 0;
     for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (got == room) {
+            std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[room * 2]);
+            std::memcpy(more.get(), f->bytes_.get(), got);
+            f->bytes_ = std::move(more);
+            room *= 2;
+        }
+        const ssize_t n = ::read(fd, f->bytes_.get() + got, room - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ::close(fd);
@@ -275,8 +266,6 @@ std::shared_ptr<const detail::FileBytes> detail::readRealFile(const std::string&
         }
         got += std::size_t(n);
     }
-    bytes.resize(got);
-    f->data_ = bytes.data();
     f->size_ = got;
     return f;
 }

@@ -26,25 +26,24 @@ bool writesRefused();
 // Makes the fonts and pictures embedded in the program reachable as ":/..." (once).
 void registerResources();
 
-// The bytes of a file (a real path, not a game path), mapped where they lie:
-// nothing is copied, and a page is read when first touched. For the program's
-// own read-only files beside it. Null when the file cannot be read.
+// The bytes of a file (a real path, not a game path), read whole once and shared
+// by whoever needs them, so a sound or the clip is never copied again. Not mapped:
+// a file cut short while mapped would end the program at the next read of it.
+// Null when the file cannot be read.
 class FileBytes {
 public:
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
-    ~FileBytes();
-    const std::uint8_t* data() const { return data_; }
+    ~FileBytes() = default;
+    const std::uint8_t* data() const { return bytes_.get(); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
 private:
     friend std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
     FileBytes() = default;
-    const std::uint8_t* data_ = nullptr;
+    std::unique_ptr<std::uint8_t[]> bytes_;  // not zeroed first: every byte kept is read
     std::size_t size_ = 0;
-    bool mapped_ = false;
-    std::vector<std::uint8_t> read_;  // what could not be mapped
 };
 std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
 

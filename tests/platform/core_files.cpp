@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/internal.h"
 #include "platform/system.h"
 #include "support/fixture.h"
 
@@ -90,6 +91,25 @@ TEST_F(FilesTest, AtomicWriteLeavesNoTempFileAndKeepsTheOldOneOnFailure) {
     EXPECT_EQ(std::distance(fs::directory_iterator(data_ + "/charakter"), fs::directory_iterator()), 1);
     // A folder that does not exist.
     EXPECT_FALSE(plat::writeTextLines(prog_ + "\\nirgends\\x.txt", {"x"}));
+}
+
+// A sound is read on the UI thread and made playable later on the audio thread:
+// the bytes it was read as must outlive the file being cut short or rewritten.
+TEST_F(FilesTest, BytesReadKeepTheirContentWhenTheFileIsCutShort) {
+    const std::string path = data_ + "/klang.wav";
+    const std::string content(256 * 1024, 'w');
+    spit(path, content);
+    const auto bytes = plat::detail::readRealFile(path);
+    ASSERT_TRUE(bytes);
+    fs::resize_file(path, 0);
+    spit(path, "neu");
+    ASSERT_EQ(bytes->size(), content.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), content);
+
+    EXPECT_FALSE(plat::detail::readRealFile(data_ + "/fehlt.wav"));
+    fs::create_directories(data_ + "/ordner.wav");
+    const auto folder = plat::detail::readRealFile(data_ + "/ordner.wav");
+    EXPECT_TRUE(!folder || folder->empty());
 }
 
 TEST_F(FilesTest, PathsIgnoreCaseAndBackslashes) {
