@@ -107,8 +107,8 @@ TEST_F(GeldfeldTest, OffersFollowTheSidesOfTheField) {
         geldfeld& d = oeffnen(f.feld);
         EXPECT_EQ(d.SSCommand1.visible(), *f.eins != 0) << f.feld;
         EXPECT_EQ(d.SSCommand2.visible(), *f.zwei != 0) << f.feld;
-        if (*f.eins) EXPECT_EQ(d.SSCommand1.caption(), f.eins) << f.feld;
-        if (*f.zwei) EXPECT_EQ(d.SSCommand2.caption(), f.zwei) << f.feld;
+        if (*f.eins) { EXPECT_EQ(d.SSCommand1.caption(), f.eins) << f.feld; }
+        if (*f.zwei) { EXPECT_EQ(d.SSCommand2.caption(), f.zwei) << f.feld; }
         click(d.SSCommand3);
         EXPECT_FALSE(plat::isLoaded<geldfeld>());
     }

@@ -57,7 +57,7 @@ TEST_F(KiBauenTest, TheBuildingStepByCodeDieAndCash) {
         if (zeile >= 0) {
             EXPECT_EQ(GebautFlag[zeile] == "true", f.gebaut);
             EXPECT_EQ(brett().gebaeude[zeile]->visible(), f.gebaut);
-            if (f.gebaut) EXPECT_EQ(BauBild, brett().gebaeude[zeile]);
+            if (f.gebaut) { EXPECT_EQ(BauBild, brett().gebaeude[zeile]); }
         }
         EXPECT_EQ(KiBauWuerfel, f.urteil);
         EXPECT_EQ(assistentSagte(), f.text ? f.text : vorher);
