@@ -7,8 +7,8 @@
 namespace {
 
 constexpr const char* kZeilen[] = {
-    "LUMBO ist die Computerversion eines bekannten Hotel-Brettspiels aus einem großen deutschen Spieleverlag. "
-    "Die Regeln dieser Computerversion halten sich nicht immer an die des Brettspiels, deshalb gibt es diese Hilfe.",
+    "LUMBO ist ein Hotelspiel von Zelmor: Sie kaufen Grundstücke, bauen Hotels aus und lassen Ihre Gegner darin "
+    "übernachten. Diese Hilfe erklärt die Regeln und jedes Feld des Spielbretts.",
     "Ziel des Spieles ist es, als Einziger auf dem Spielbrett übrig zu bleiben: Sammeln Sie Geld und treiben "
     "Sie Ihre Gegner in den Ruin.",
     "",

@@ -41,10 +41,10 @@ constexpr const char* kDank[] = {
     "Programmiert von: ",
     "Marco Zeller (17) und Lena Morawski (16)",
     "",
-    "2. Platz beim Schülerwettbewerb \"Programmieren macht Spaß\" 2001",
+    "2. Platz beim Zelmhausener Schülerwettbewerb \"Tastenzauber\" 2001",
     "",
     "Dank an:",
-    "die Newsgroup de.alt.spiele.entwicklung",
+    "die Newsgroup zelmor.lumbo.tester auf news.example.org",
     "Oma Hilde für Kuchen und Geduld",
     "Alle Betatester",
 };
@@ -104,8 +104,7 @@ std::string VersionsText(int major, int minor, int revision) {
     text(lblURL, "www.zelmor.example", {"Tahoma", 8.4, false, false, true}, plat::rgb(0, 0, 255));
     lblURL.setMouseIcon(plat::Picture::fromAsset("ueberf/hand"));
     platz(Label1, 324, 3600, 3972, 492);
-    text(Label1, "Nach einem Hotel-Brettspiel; das Spiel und alle Rechte daran gehören seinem Verlag.",
-         {"Tahoma", 8.4});
+    text(Label1, "Herausgegeben von Zelmor; das Spiel und alle Rechte daran gehören Zelmor.", {"Tahoma", 8.4});
     Label1.setWordWrap(true);
     platz(Command1, 2040, 4080, 1260, 345);
     platz(OK, 3360, 4080, 1260, 345);

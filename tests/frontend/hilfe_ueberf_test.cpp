@@ -1,6 +1,10 @@
 // The help window, the about box with its animation and keys, and the credits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "core/kern.h"
@@ -165,6 +169,38 @@ TEST_F(Rahmenfenster, TheCreditsLineByLine) {
     EXPECT_EQ(t.substr(t.size() - std::string("\r\nAlle Betatester").size()), "\r\nAlle Betatester");
     EXPECT_DOUBLE_EQ(d.Label1.left(), 120);  // not rescaled at 96 DPI
     EXPECT_DOUBLE_EQ(d.Label1.width(), 9612);
+}
+
+// Lumbo is its own game: no text borrows another game, a publisher or someone
+// else's rights, and every address is invented (a reserved domain, or a
+// newsgroup outside every real hierarchy).
+TEST_F(Rahmenfenster, TheTextsNameOnlyLumboAndInventedAddresses) {
+    Überf& u = plat::the<Überf>();
+    Dank& d = plat::the<Dank>();
+    const std::string texte[] = {Hilfetext(),     d.Text1.text(),    u.zelmor.caption(), u.lumboname.caption(),
+                                 u.Wir.caption(), u.Label2.caption(), u.lblURL.caption(), u.Label1.caption()};
+    const std::regex name(R"([A-Za-z0-9-]*[A-Za-z][A-Za-z0-9-]*(\.[A-Za-z0-9-]+)+)");
+    const std::regex reserviert(R"(.*(\.(example|test|invalid|localhost)|(^|\.)example\.(org|com|net)))");
+    const std::set<std::string> hierarchien = {"alt", "comp", "de", "at", "ch", "humanities", "misc", "news",
+                                               "rec", "sci", "soc", "talk", "fido", "gnu", "bit"};
+    const std::set<std::string> tlds = {"com", "org", "net", "de", "at", "ch", "eu", "info", "biz", "edu"};
+    int namen = 0;
+    for (const std::string& t : texte) {
+        std::string klein = t;
+        std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* fremd : {"verlag", "brettspiel", "computerversion"})
+            EXPECT_EQ(klein.find(fremd), std::string::npos) << fremd << " in: " << t.substr(0, 80);
+        for (std::sregex_iterator i(klein.begin(), klein.end(), name), e; i != e; ++i) {
+            const std::string n = i->str();
+            ++namen;
+            if (std::regex_match(n, reserviert)) continue;
+            EXPECT_FALSE(hierarchien.count(n.substr(0, n.find('.')))) << n;
+            EXPECT_FALSE(tlds.count(n.substr(n.rfind('.') + 1))) << n;
+        }
+    }
+    EXPECT_GE(namen, 2);  // the web address and the newsgroup are seen at all
+    EXPECT_EQ(Hilfetext().rfind("LUMBO ist ", 0), 0u);
+    EXPECT_NE(u.Label1.caption().find("Zelmor"), std::string::npos);
 }
 
 // "OK" pressed while the tick lets events run: the tick stops there, and the
