@@ -199,7 +199,8 @@ TEST_F(BauenTest, TheBuildFieldDialogWithoutAndWithCards) {
     EXPECT_EQ(GeldSpieler, 12000);
 }
 
-// Growth at the design's 120 DPI: the step count and end height of the Part's examples.
+// Growth at the design's 120 DPI of a main building, a side building and a park:
+// the ticks until each stands and its full height.
 TEST_F(BauenTest, TheBuildingGrowsFromTheGround) {
     plat::unload<Form1>();
     plat::DoEvents();
