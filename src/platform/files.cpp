@@ -164,7 +164,8 @@ std::vector<std::string> listFiles(const std::string& gameFolder, const std::str
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(mapPath(gameFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        // Only what can be read: a link in the folder is never followed.
+        if (!fs::is_regular_file(it->symlink_status(ec))) continue;
         std::string n = it->path().filename().string();
         if (wildcardMatch(n, pattern)) names.push_back(n);
     }
