@@ -148,6 +148,18 @@ TEST_F(FilesTest, TheDataFolderIsTheUsersOwnWithoutHome) {
     EXPECT_EQ(besten, eigen.string() + "/besten.sav");
 }
 
+// Only the files in it are never links: the folder itself may be one.
+TEST_F(FilesTest, ALinkedDataFolderIsUsed) {
+    const std::string woanders = data_ + "-woanders";
+    fs::rename(data_, woanders);
+    fs::create_directory_symlink(woanders, data_);
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"da"}));
+    EXPECT_EQ(plat::readTextLines(prog_ + "\\besten.sav"), std::vector<std::string>{"da"});
+    EXPECT_EQ(slurp(woanders + "/besten.sav"), "da\r\n");
+    fs::remove(data_);
+    fs::remove_all(woanders);
+}
+
 // Missing its sound folder, the program names its own folder, where it
 // looked, and never takes another installation's.
 TEST_F(FilesTest, TheProgramFolderIsAlwaysTheProgramsOwn) {
