@@ -1,5 +1,6 @@
 // A character folder of the fuzzing process's own, and the check that nothing
-// lies beside it: the data folder holds "lumbo/charakter" and its files, no more.
+// lies beside it: the data folder holds "lumbo/charakter" and its files and
+// the data lock "lumbo/.lumbo-lock", no more.
 #pragma once
 
 #include <stdlib.h>
@@ -31,7 +32,8 @@ inline void nurDerOrdner() {
     const fs::path daten = datenOrdner(), lumbo = daten / "lumbo", ordner = lumbo / "charakter";
     for (const auto& e : fs::recursive_directory_iterator(daten)) {
         const fs::path p = e.path();
-        FUZZ_CHECK(p == lumbo || p == ordner || (p.parent_path() == ordner && e.is_regular_file()));
+        FUZZ_CHECK(p == lumbo || p == ordner || p == lumbo / ".lumbo-lock" ||
+                   (p.parent_path() == ordner && e.is_regular_file()));
     }
     FUZZ_CHECK(!fs::exists(plat::programFolder()) || fs::is_directory(plat::programFolder()));
     std::error_code ec;

@@ -144,6 +144,8 @@ std::vector<BestenEintrag> BestenlisteAusDatei() {
 }
 
 bool BestenlisteAktualisieren(const std::string& name, int punkte) {
+    // Another copy of the game winning at the same moment waits, so neither entry is lost.
+    const plat::DataLock sperre;
     return plat::writeTextLines(Pfad(), BestenlisteZeilen(BestenlisteEintragen(BestenlisteAusDatei(), name, punkte)));
 }
 

@@ -32,10 +32,12 @@ std::vector<std::string> BestenlisteZeilen(const std::vector<BestenEintrag>& lis
 
 // Reads the list from Programmpfad + "\besten.sav", enters the name with its
 // score and writes the file anew (atomically). False when it could not be
-// written; the file on disk then stays as it was.
+// written (a link or a folder in its place, a folder that takes no files, a
+// copy of the game that keeps the data lock); the file on disk then stays as it was.
 bool BestenlisteAktualisieren(const std::string& name, int punkte);
 
-// The list as it stands in the file (empty when there is none).
+// The list as it stands in the file (empty when there is none, or when it
+// cannot be read: a folder, a FIFO, a link or a file far too large).
 std::vector<BestenEintrag> BestenlisteAusDatei();
 
 // The score of the won game from the game state: cash, difficulty, the

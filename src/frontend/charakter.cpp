@@ -43,15 +43,15 @@ std::optional<std::string> nameDerDatei(const std::string& dateiname) {
     return dateiname.substr(0, n);
 }
 
+}  // namespace
+
 // A file of the folder is read or deleted only when its name obeys the rule
 // that saving obeys: so whatever was saved can be loaded and deleted, and no
 // file name leads out of the folder.
-bool dateinameSicher(const std::string& dateiname) {
+bool CharakterDateinameGueltig(const std::string& dateiname) {
     const auto name = nameDerDatei(dateiname);
     return name && CharakterNameFehler(*name).empty();
 }
-
-}  // namespace
 
 std::string CharakterOrdner() { return Programmpfad + "\\charakter"; }
 
@@ -113,7 +113,7 @@ bool CharakterSpeichern(const Charakter& c, std::string& fehler) {
 }
 
 std::optional<Charakter> CharakterLaden(const std::string& dateiname, std::string& fehler) {
-    if (!dateinameSicher(dateiname)) {
+    if (!CharakterDateinameGueltig(dateiname)) {
         fehler = "Ungültiger Dateiname";
         return std::nullopt;
     }
@@ -136,7 +136,7 @@ std::optional<Charakter> CharakterLaden(const std::string& dateiname, std::strin
 }
 
 bool CharakterLoeschen(const std::string& dateiname, std::string& fehler) {
-    if (!dateinameSicher(dateiname)) {
+    if (!CharakterDateinameGueltig(dateiname)) {
         fehler = "Ungültiger Dateiname";
         return false;
     }

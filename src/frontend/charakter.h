@@ -21,6 +21,9 @@ std::string CharakterOrdner();
 // and what is saved must load again unchanged). Saving, loading and deleting
 // all go by this one rule.
 std::string CharakterNameFehler(const std::string& name);
+// Whether a file of the folder can be loaded and deleted by this name: only
+// such files are listed.
+bool CharakterDateinameGueltig(const std::string& dateiname);
 // The same for a whole character: its name, and a nickname the file can hold.
 std::string CharakterFehler(const Charakter& c);
 

@@ -60,6 +60,8 @@ Menu2::Menu2() : plat::Form("Menu2") {
     Label4.setBackStyle(0);
     File1.move(7080, 1320, 1452, 1992);
     File1.setPattern("*.cha");
+    // A name the rules refuse could be neither loaded nor deleted.
+    File1.accepts = CharakterDateinameGueltig;
 
     Command4.move(5280, 4080, 1092, 492);
     Command3.move(6480, 4080, 1092, 492);

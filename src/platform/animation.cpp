@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <sys/stat.h>
+
 #include "internal.h"
 #include "readers.h"
 #include "system.h"
@@ -51,16 +53,14 @@ bool Animation::open(const std::string& gamePath) {
     close();
     // The message names the real path, as the player finds it on his disk.
     const std::string real = mapPath(gamePath);
-    auto bytes = detail::readRealFile(real);
-    if (!bytes) {
-        error_ = "Datei nicht gefunden: " + real;
-        return false;
-    }
     auto clip = std::make_unique<Clip>();
-    clip->bytes = std::move(bytes);
-    clip->index = readers::readClip(clip->bytes->data(), clip->bytes->size());
+    clip->bytes = detail::readRealFile(real, detail::kMediaFileLimit, detail::Links::Follow);
+    if (clip->bytes) clip->index = readers::readClip(clip->bytes->data(), clip->bytes->size());
     if (clip->index.frames.empty()) {
-        error_ = "Datei ist kein lesbarer Film: " + real;
+        // A FIFO, a device or a file far too large is there, but no film.
+        struct stat st {};
+        const bool there = clip->bytes || ::lstat(real.c_str(), &st) == 0;
+        error_ = (there ? "Datei ist kein lesbarer Film: " : "Datei nicht gefunden: ") + real;
         return false;
     }
     error_.clear();

@@ -23,7 +23,7 @@ namespace plat::audio {
 struct Voice {
     // Touched on the audio thread only.
     std::vector<std::uint8_t> wave;  // until loaded
-    std::string musicPath;
+    std::shared_ptr<const detail::FileBytes> music;
     Mix_Chunk* chunk = nullptr;
     int channel = -1;
 };
@@ -115,10 +115,10 @@ public:
     }
 
     void play(Voice& v) {
-        if (!v.musicPath.empty()) {
+        if (v.music) {
             if (playingMusic_ && playingMusic_ != &v) halt(*playingMusic_);
             // The dummy driver throws the output away: no tune need be synthesized.
-            if (open() && !discarding_ && synth_.load() && synth_.play(v.musicPath, soundFont())) playingMusic_ = &v;
+            if (open() && !discarding_ && synth_.load() && synth_.play(*v.music, soundFont())) playingMusic_ = &v;
         } else if (v.chunk) {
             v.channel = mix_.Mix_PlayChannelTimed(-1, v.chunk, 0, -1);
         }
@@ -187,9 +187,9 @@ std::shared_ptr<Voice> loadWave(std::shared_ptr<const detail::FileBytes> file, c
     return v;
 }
 
-std::shared_ptr<Voice> loadMusic(const std::string& realPath) {
+std::shared_ptr<Voice> loadMusic(std::shared_ptr<const detail::FileBytes> file) {
     auto v = std::make_shared<Voice>();
-    v->musicPath = realPath;
+    v->music = std::move(file);
     return v;
 }
 

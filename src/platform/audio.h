@@ -26,8 +26,8 @@ struct Voice;
 // A WAV file whose header was checked; the mixer gets the plain copy of what
 // was checked, made on the audio thread.
 std::shared_ptr<Voice> loadWave(std::shared_ptr<const detail::FileBytes> file, const readers::WavFacts& facts);
-// A MIDI file, loaded (with the sound font) when it is first played.
-std::shared_ptr<Voice> loadMusic(const std::string& realPath);
+// A MIDI file as it was read, handed to the synthesizer (with the sound font) when it is first played.
+std::shared_ptr<Voice> loadMusic(std::shared_ptr<const detail::FileBytes> file);
 // Plays from the start; music stops any other music first.
 void play(const std::shared_ptr<Voice>& v);
 void halt(const std::shared_ptr<Voice>& v);

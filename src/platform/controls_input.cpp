@@ -204,6 +204,7 @@ void FileListBox::refreshList() {
     clear();
     if (path_.empty()) return;
     for (const std::string& f : listFiles(path_, pattern_)) {
+        if (accepts && !accepts(f)) continue;
         addItem(f);
         if (!selected.empty() && f == selected) setListIndex(listCount() - 1);
     }

@@ -21,6 +21,8 @@ std::function<void()>& startAction();
 int dpiOverride();
 // The program folder a test set ("" for the real one).
 const std::string& programFolderOverride();
+// The program folder for a program in this folder (where its sound folder is).
+std::string programFolderOf(const std::string& programDir);
 // Set by endProgram: waits return at once so the event loop can end.
 bool programEnding();
 

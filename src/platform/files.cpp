@@ -7,6 +7,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "internal.h"
@@ -96,24 +98,45 @@ bool wildcardMatch(const std::string& name, const std::string& pattern) {
 
 }  // namespace
 
+// The sound folder is looked for beside the program, then in the data folder
+// of the installation the program belongs to; where neither has it, the
+// installation's own folder is named, never another installation's.
+std::string detail::programFolderOf(const std::string& programDir) {
+    const QString dir = QString::fromStdString(programDir);
+    if (QDir(dir).exists("sound")) return programDir;
+    const QString installed = QDir::cleanPath(dir + "/" + LUMBO_DATADIR_REL);
+    return QDir(installed).exists() ? installed.toStdString() : programDir;
+}
+
 std::string programFolder() {
     if (const std::string& set = detail::programFolderOverride(); !set.empty()) return set;
-    if (QCoreApplication::instance()) {
-        const QString dir = QCoreApplication::applicationDirPath();
-        if (QDir(dir).exists("sound")) return dir.toStdString();
-        const QString installed = QDir::cleanPath(dir + "/" + LUMBO_DATADIR_REL);
-        if (QDir(installed).exists("sound")) return installed.toStdString();
-    }
+    if (QCoreApplication::instance()) return detail::programFolderOf(QCoreApplication::applicationDirPath().toStdString());
     return LUMBO_DATADIR;
 }
 
+namespace {
+// From the password database when HOME is unset; "" when the user has none.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? std::size_t(hint) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+}  // namespace
+
 std::string dataFolder() {
     std::string base;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+    // A relative XDG_DATA_HOME is ignored, as the XDG rules ask.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') {
         base = x;
     } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home && *home ? home : "/tmp") + "/.local/share";
+        const std::string home = homeFolder();
+        if (home.empty()) return {};
+        base = home + "/.local/share";
     }
     const std::string folder = base + "/lumbo";
     std::error_code ec;
@@ -136,7 +159,10 @@ std::string mapPath(const std::string& gamePath) {
     std::vector<std::string> parts = splitComponents(rest);
     if (root != "/" && !parts.empty()) {
         const std::string first = lowerAscii(parts[0]);
-        if (first == "charakter" || first == "besten.sav") root = dataFolder();
+        if (first == "charakter" || first == "besten.sav") {
+            root = dataFolder();
+            if (root.empty()) return {};  // nowhere to keep them
+        }
     }
     fs::path p = root;
     for (const std::string& part : parts) p /= resolveComponent(p, part);
@@ -164,7 +190,8 @@ std::vector<std::string> listFiles(const std::string& gameFolder, const std::str
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(mapPath(gameFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        // Only what can be read: a link in the folder is never followed.
+        if (!fs::is_regular_file(it->symlink_status(ec))) continue;
         std::string n = it->path().filename().string();
         if (wildcardMatch(n, pattern)) names.push_back(n);
     }
@@ -240,42 +267,51 @@ std::optional<std::string> charOutsideCp1252(const std::string& utf8) {
     return std::nullopt;
 }
 
-std::shared_ptr<const detail::FileBytes> detail::readRealFile(const std::string& realPath) {
-    const int fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+// Opened without blocking, so a FIFO or a device cannot hold the game up, and
+// read only when it is a regular file no larger than the limit.
+std::shared_ptr<const detail::FileBytes> detail::readRealFile(const std::string& realPath, std::size_t limit,
+                                                              Links links) {
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = realPath.empty() ? -1 : ::open(realPath.c_str(), flags);
     if (fd < 0) return nullptr;
     struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    // One byte more than it claims, so a file that grew meanwhile is read to its end.
-    std::size_t room = regular && st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || std::uint64_t(st.st_size) > limit) {
+        ::close(fd);
+        return nullptr;
+    }
+    // One byte more than it claims, so a file that grew meanwhile is read to its end or seen too large.
+    std::size_t room = std::size_t(st.st_size) + 1;
     std::shared_ptr<FileBytes> f(new FileBytes);
     f->bytes_.reset(new std::uint8_t[room]);
     std::size_t got = 0;
     for (;;) {
         if (got == room) {
-            std::unique_ptr<std::uint8_t[]> more(new std::uint8_t[room * 2]);
-            std::memcpy(more.get(), f->bytes_.get(), got);
-            f->bytes_ = std::move(more);
-            room *= 2;
+            if (got > limit) break;
+            const std::size_t more = std::min(room * 2, limit + 1);
+            std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[more]);
+            std::memcpy(bigger.get(), f->bytes_.get(), got);
+            f->bytes_ = std::move(bigger);
+            room = more;
         }
         const ssize_t n = ::read(fd, f->bytes_.get() + got, room - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ::close(fd);
             if (n < 0) return nullptr;
-            break;
+            f->size_ = got;
+            return f;
         }
         got += std::size_t(n);
     }
-    f->size_ = got;
-    return f;
+    ::close(fd);
+    return nullptr;
 }
 
+// Only the files the game writes are read as text, and a link in their place is never followed.
 std::optional<std::string> readFileBytes(const std::string& gamePath) {
-    std::ifstream in(mapPath(gamePath), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const auto f = detail::readRealFile(mapPath(gamePath), kTextFileLimit, detail::Links::Refuse);
+    if (!f) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(f->data()), f->size());
 }
 
 std::vector<std::string> textLines(const std::string& bytes) {
@@ -305,17 +341,19 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& gamePat
 }
 
 namespace {
-// Temporary files of a write: the prefix and mkstemp's six letters or digits.
+// Temporary files of a write: the prefix and six letters or digits.
 // No name the game writes (".cha", "besten.sav") has that form.
 constexpr char kTempPrefix[] = ".lumbo-tmp-";
+constexpr std::size_t kTempLetters = 6;
 
 bool isTempName(const char* n) {
     const std::size_t p = sizeof kTempPrefix - 1;
-    if (std::strncmp(n, kTempPrefix, p) != 0 || std::strlen(n) != p + 6) return false;
-    return std::all_of(n + p, n + p + 6, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    if (std::strncmp(n, kTempPrefix, p) != 0 || std::strlen(n) != p + kTempLetters) return false;
+    return std::all_of(n + p, n + p + kTempLetters, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 // What a write cut short left behind (a crash between creating and renaming).
+// Called only under the data lock, which every write holds: nothing here is live.
 void removeLeftovers(const std::string& folder) {
     DIR* d = ::opendir(folder.c_str());
     if (!d) return;
@@ -324,13 +362,69 @@ void removeLeftovers(const std::string& folder) {
     ::closedir(d);
 }
 
+// A new file of a name no one else holds, with the mode the umask gives
+// (mkstemp's would be 0600 whatever the user asked for).
+int createTemp(const fs::path& folder, std::string& path) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint8_t random[kTempLetters];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return -1;
+        std::string name = kTempPrefix;
+        for (std::uint8_t r : random) name += kLetters[r % (sizeof kLetters - 1)];
+        path = (folder / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
+
+// The lock of this thread: taken once, however deeply the holders nest.
+thread_local int lockDepth = 0;
+thread_local int lockFd = -1;
+thread_local bool lockTimedOut = false;
+constexpr char kLockName[] = ".lumbo-lock";
+constexpr int kLockWaitMs = 5000;
 }  // namespace
+
+// Another copy holds the lock for a write's moments; one that keeps it for
+// seconds (stopped, say) makes this write fail rather than the game hang.
+DataLock::DataLock() {
+    if (lockDepth++ > 0) return;
+    lockTimedOut = false;
+    const std::string folder = dataFolder();
+    if (folder.empty()) return;
+    const std::string path = folder + "/" + kLockName;
+    lockFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (lockFd < 0) return;  // a folder that takes no files takes no writes either
+    for (int waited = 0;; waited += 5) {
+        if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EWOULDBLOCK && waited < kLockWaitMs) {
+            const timespec pause{0, 5'000'000};
+            ::nanosleep(&pause, nullptr);
+            continue;
+        }
+        lockTimedOut = errno == EWOULDBLOCK;
+        // A file system without locks: written without one.
+        ::close(lockFd);
+        lockFd = -1;
+        return;
+    }
+}
+
+DataLock::~DataLock() {
+    if (--lockDepth > 0 || lockFd < 0) return;
+    ::close(lockFd);  // releases the lock
+    lockFd = -1;
+}
+
+bool DataLock::usable() const { return !lockTimedOut; }
 
 std::size_t fileNameLimit(const std::string& gameFolder) {
     fs::path p = mapPath(gameFolder);
@@ -340,26 +434,34 @@ std::size_t fileNameLimit(const std::string& gameFolder) {
     return n > 0 ? std::size_t(n) : 255;
 }
 
+// Only a regular file is replaced: a link, a folder or a FIFO in its place stays.
 bool writeTextLines(const std::string& gamePath, const std::vector<std::string>& lines) {
     if (detail::writesRefused()) return false;
     const fs::path target = mapPath(gamePath);
+    if (target.empty()) return false;
     const std::string folder = target.parent_path().string();
     std::string bytes;
     for (const std::string& l : lines) bytes += utf8ToCp1252(l) + "\r\n";
-    removeLeftovers(folder);
-    std::string tmpl = (target.parent_path() / (std::string(kTempPrefix) + "XXXXXX")).string();
-    const int fd = mkstemp(tmpl.data());
+    if (bytes.size() > kTextFileLimit) return false;  // it could never be read back
+    const DataLock lock;
+    if (!lock.usable()) return false;
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    if (lockFd >= 0) removeLeftovers(folder);
+    std::string tmp;
+    const int fd = createTemp(target.parent_path(), tmp);
     if (fd < 0) return false;
     bool ok = true;
     for (size_t off = 0; ok && off < bytes.size();) {
         const ssize_t w = ::write(fd, bytes.data() + off, bytes.size() - off);
+        if (w < 0 && errno == EINTR) continue;
         if (w < 0) ok = false;
         else off += size_t(w);
     }
-    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmpl.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.c_str());
+    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
     else syncFolder(folder);  // the rename itself survives a crash
     return ok;
 }

@@ -29,7 +29,12 @@ void registerResources();
 // The bytes of a file (a real path, not a game path), read whole once and shared
 // by whoever needs them, so a sound or the clip is never copied again. Not mapped:
 // a file cut short while mapped would end the program at the next read of it.
-// Null when the file cannot be read.
+// Null when the file cannot be read: missing, no regular file (opened without
+// blocking, so a FIFO cannot hold the game up), larger than the limit, or a
+// link where links are refused.
+enum class Links { Follow, Refuse };
+// Sounds and the clip: a few megabytes at most.
+constexpr std::size_t kMediaFileLimit = 64 * 1024 * 1024;
 class FileBytes {
 public:
     FileBytes(const FileBytes&) = delete;
@@ -40,12 +45,12 @@ public:
     bool empty() const { return size_ == 0; }
 
 private:
-    friend std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
+    friend std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath, std::size_t limit, Links links);
     FileBytes() = default;
     std::unique_ptr<std::uint8_t[]> bytes_;  // not zeroed first: every byte kept is read
     std::size_t size_ = 0;
 };
-std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath);
+std::shared_ptr<const FileBytes> readRealFile(const std::string& realPath, std::size_t limit, Links links);
 
 // The stage widget (created on first use, hidden until stage::show()).
 QWidget* stageWidget();

@@ -65,13 +65,13 @@ void MMControl::command(const std::string& cmdIn) {
     if (cmd == "open") {
         if (impl_) return;
         const std::string real = mapPath(fileName_);
-        auto bytes = detail::readRealFile(real);
+        auto bytes = detail::readRealFile(real, detail::kMediaFileLimit, detail::Links::Follow);
         if (!bytes || bytes->empty()) return;
         auto impl = std::make_unique<Impl>();
         impl->midi = endsWithNoCase(real, ".mid") || endsWithNoCase(real, ".midi");
         if (impl->midi) {
             impl->length = readers::midiLength(bytes->data(), bytes->size());
-            impl->voice = audio::loadMusic(real);
+            impl->voice = audio::loadMusic(std::move(bytes));
         } else if (const auto facts = readers::readWav(bytes->data(), bytes->size())) {
             impl->length = facts->lengthMs;
             impl->voice = audio::loadWave(std::move(bytes), *facts);
@@ -119,7 +119,7 @@ std::int64_t MMControl::length() const { return impl_ ? impl_->length : 0; }
 namespace audio {
 
 std::int64_t soundLength(const std::string& realPath) {
-    const auto bytes = detail::readRealFile(realPath);
+    const auto bytes = detail::readRealFile(realPath, detail::kMediaFileLimit, detail::Links::Follow);
     if (!bytes) return 0;
     if (bytes->size() >= 4 && std::equal(bytes->data(), bytes->data() + 4, "MThd"))
         return readers::midiLength(bytes->data(), bytes->size());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fluidsynth.h>
 
+#include "internal.h"
 #include "mixer_api.h"
 
 namespace plat::audio {
@@ -22,7 +23,7 @@ struct Synth::Fluid {
     F(new_fluid_settings) F(delete_fluid_settings) F(fluid_settings_setnum) F(fluid_settings_setint) F(new_fluid_synth) \
     F(delete_fluid_synth) F(fluid_synth_sfload) F(fluid_synth_set_interp_method)                                    \
     F(fluid_synth_system_reset) F(fluid_synth_write_s16) F(fluid_synth_get_active_voice_count) F(new_fluid_player)  \
-    F(delete_fluid_player) F(fluid_player_add) F(fluid_player_set_loop) F(fluid_player_play) F(fluid_player_get_status)
+    F(delete_fluid_player) F(fluid_player_add_mem) F(fluid_player_set_loop) F(fluid_player_play) F(fluid_player_get_status)
 #define LUMBO_DECLARE(name) decltype(&::name) name = nullptr;
     LUMBO_FLUID_FUNCTIONS(LUMBO_DECLARE)
 #undef LUMBO_DECLARE
@@ -89,13 +90,14 @@ bool Synth::ready(const char* soundFont) {
     return doubled_ || stream_;
 }
 
-bool Synth::play(const std::string& midiPath, const char* soundFont) {
+// From the bytes the player read, never the file again: it may be another by now.
+bool Synth::play(const detail::FileBytes& midi, const char* soundFont) {
     stop();
     if (!ready(soundFont)) return false;
     auto* synth = static_cast<fluid_synth_t*>(synth_);
     fluid_player_t* p = fl_->new_fluid_player(synth);
     if (!p) return false;
-    if (fl_->fluid_player_add(p, midiPath.c_str()) != FLUID_OK) {
+    if (fl_->fluid_player_add_mem(p, midi.data(), midi.size()) != FLUID_OK) {
         fl_->delete_fluid_player(p);
         return false;
     }

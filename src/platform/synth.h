@@ -9,6 +9,10 @@
 
 struct _SDL_AudioStream;
 
+namespace plat::detail {
+class FileBytes;
+}
+
 namespace plat::audio {
 
 struct MixerApi;
@@ -21,7 +25,7 @@ public:
     // False when FluidSynth cannot be loaded: tunes then play nothing.
     bool load();
     // Starts the tune from its beginning in place of any other; false when it cannot play.
-    bool play(const std::string& midiPath, const char* soundFont);
+    bool play(const detail::FileBytes& midi, const char* soundFont);
     void stop();
     // Before the device closes; the sound font stays loaded.
     void deviceClosing();

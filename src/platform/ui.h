@@ -529,6 +529,8 @@ public:
     const std::string& pattern() const { return pattern_; }
     void refreshList();  // reads the folder again
     std::string fileName() const { return list(listIndex()); }
+    // Lists only the names this accepts (every name when unset).
+    std::function<bool(const std::string&)> accepts;
 
 private:
     std::string path_;

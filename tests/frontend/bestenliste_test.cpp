@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <set>
 
 #include <string>
 #include <vector>
@@ -169,6 +172,43 @@ TEST_F(Bestenliste, AListThatCannotBeWrittenStaysAsItWas) {
     if (!root) chmod(ordner.c_str(), 0755);
     plat::testing::setDataReadOnly(false);
     EXPECT_EQ(bytes(), neunEintraege());
+}
+
+// Two copies of the game winning at the same moment, again and again: every
+// win is written, and no entry of one is lost under the other's.
+TEST_F(Bestenliste, TwoCopiesWinningAtOnceLoseNoEntry) {
+    constexpr int kRunden = 25, kSiege = 4;  // two copies' wins of a round fit into the nine places
+    for (int runde = 0; runde < kRunden; ++runde) {
+        SCOPED_TRACE(runde);
+        plat::deleteFile(datei());
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t kopien[2];
+        for (int k = 0; k < 2; ++k) {
+            kopien[k] = fork();
+            ASSERT_GE(kopien[k], 0);
+            if (kopien[k] == 0) {
+                close(start[1]);
+                char c;
+                [[maybe_unused]] const ssize_t n = read(start[0], &c, 1);  // both start when the pipe closes
+                bool alle = true;
+                for (int i = 0; i < kSiege; ++i)
+                    alle = BestenlisteAktualisieren("Kopie" + std::to_string(k) + "-" + std::to_string(i),
+                                                    1000 + 10 * i + k) && alle;
+                std::_Exit(alle ? 0 : 1);  // the data folder is the parent's: no clean-up
+            }
+        }
+        close(start[0]);
+        close(start[1]);
+        for (pid_t kopie : kopien) {
+            int status = 0;
+            ASSERT_EQ(waitpid(kopie, &status, 0), kopie);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a win was not written";
+        }
+        std::set<std::string> namen;
+        for (const BestenEintrag& e : BestenlisteAusDatei()) namen.insert(e.name);
+        EXPECT_EQ(namen.size(), 2u * kSiege);
+    }
 }
 
 TEST_F(Bestenliste, TheViewerShowsNamesAndScoresSideBySide) {

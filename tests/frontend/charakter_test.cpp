@@ -203,6 +203,23 @@ TEST_F(Charakterdatei, LeftoversOfAnInterruptedSaveGoAtTheNextSave) {
     EXPECT_EQ(plat::listFiles(CharakterOrdner(), "*"), (std::vector<std::string>{"Anna.cha", "Bleibt.cha"}));
 }
 
+// A file the dialog could neither load nor delete is not listed: a name the
+// rules refuse, a link.
+TEST_F(Charakterdatei, TheListShowsOnlyWhatCanBeLoaded) {
+    for (const char* name : {"Anna.cha", "\xFF\xFE.cha", "Zeile\numbruch.cha", "\xD0\x96\xD0\xBE.cha", "a\\b.cha",
+                             "a..b.cha"}) {
+        plat::makeFolder(CharakterOrdner());
+        std::ofstream(plat::mapPath(CharakterOrdner()) + "/" + name, std::ios::binary) << "A\r\n\r\nRot\r\n 153 \r\n";
+    }
+    const std::string ordner = plat::mapPath(CharakterOrdner());
+    ASSERT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 6);
+    fs::create_symlink(ordner + "/Anna.cha", ordner + "/Link.cha");
+    Menu2& d = dialog();
+    d.File1.refreshList();
+    ASSERT_EQ(d.File1.listCount(), 1);
+    EXPECT_EQ(d.File1.list(0), "Anna.cha");
+}
+
 TEST_F(Charakterdatei, BadFilesLeaveTheDialogUsable) {
     struct Fall {
         const char* datei;

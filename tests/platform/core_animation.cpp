@@ -10,19 +10,9 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "support/fixture.h"
+#include "support/riff.h"
 
 namespace {
-
-void put32(std::string& s, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 255);
-}
-std::string chunk(const std::string& id, const std::string& body) {
-    std::string s = id;
-    put32(s, std::uint32_t(body.size()));
-    s += body;
-    if (body.size() & 1) s += '\0';
-    return s;
-}
 
 // An AVI of JPEG frames, one colour each, usPerFrame apart.
 std::string clipBytes(int frames, std::uint32_t usPerFrame) {

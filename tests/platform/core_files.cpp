@@ -1,8 +1,13 @@
 // Paths the game's way, Windows-1252 text files, atomic writes.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/core_internal.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 #include "support/fixture.h"
@@ -81,7 +86,8 @@ TEST_F(FilesTest, AtomicWriteLeavesNoTempFileAndKeepsTheOldOneOnFailure) {
     ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"alt"}));
     ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"neu"}));
     EXPECT_EQ(slurp(data_ + "/besten.sav"), "neu\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(data_), fs::directory_iterator()), 1);
+    for (const auto& e : fs::directory_iterator(data_))
+        EXPECT_TRUE(e.path().filename() == "besten.sav" || e.path().filename() == ".lumbo-lock") << e.path();
 
     // The rename cannot replace a folder: the write fails, the folder and its content stay.
     fs::create_directories(data_ + "/charakter/Max.cha");
@@ -93,22 +99,93 @@ TEST_F(FilesTest, AtomicWriteLeavesNoTempFileAndKeepsTheOldOneOnFailure) {
     EXPECT_FALSE(plat::writeTextLines(prog_ + "\\nirgends\\x.txt", {"x"}));
 }
 
+// A file is made as other programs make theirs: 0666 less the umask.
+TEST_F(FilesTest, WrittenFilesTakeTheModeTheUmaskGives) {
+    const mode_t vorher = ::umask(022);
+    for (const auto& [maske, modus] : {std::pair{022, 0644}, {002, 0664}, {077, 0600}}) {
+        ::umask(mode_t(maske));
+        ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"x"}));
+        struct stat st {};
+        ASSERT_EQ(::stat((data_ + "/besten.sav").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode_t(modus)) << std::oct << maske;
+    }
+    ::umask(vorher);
+}
+
+// What the reader would refuse as far too large is never written: the file stays.
+TEST_F(FilesTest, AFileTooLargeToReadBackIsNotWritten) {
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"alt"}));
+    const std::vector<std::string> lang(plat::kTextFileLimit / 100, std::string(99, 'x'));
+    EXPECT_FALSE(plat::writeTextLines(prog_ + "\\besten.sav", lang));
+    EXPECT_TRUE(slurp(data_ + "/besten.sav") == "alt\r\n");
+}
+
+// Without HOME the data belong in the home folder the password database
+// names, never in a folder every user shares; a relative XDG_DATA_HOME is
+// no place at all.
+TEST_F(FilesTest, TheDataFolderIsTheUsersOwnWithoutHome) {
+    const std::string xdg = std::getenv("XDG_DATA_HOME");
+    const char* h = std::getenv("HOME");
+    const std::string home = h ? h : "";
+    ::setenv("XDG_DATA_HOME", "relativ", 1);
+    ::setenv("HOME", xdg.c_str(), 1);
+    EXPECT_EQ(plat::dataFolder(), xdg + "/.local/share/lumbo");
+
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw && pw->pw_dir);
+    const fs::path eigen = fs::path(pw->pw_dir) / ".local/share/lumbo";
+    // What this test makes in the real home folder goes again.
+    std::vector<fs::path> neu;
+    for (fs::path p = eigen; p != pw->pw_dir && !fs::exists(p); p = p.parent_path()) neu.push_back(p);
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const std::string ordner = plat::dataFolder();
+    const std::string besten = plat::mapPath(prog_ + "\\besten.sav");
+    if (h) ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    for (const fs::path& p : neu) fs::remove(p);
+    EXPECT_EQ(ordner, eigen.string());
+    EXPECT_EQ(besten, eigen.string() + "/besten.sav");
+}
+
+// Only the files in it are never links: the folder itself may be one.
+TEST_F(FilesTest, ALinkedDataFolderIsUsed) {
+    const std::string woanders = data_ + "-woanders";
+    fs::rename(data_, woanders);
+    fs::create_directory_symlink(woanders, data_);
+    ASSERT_TRUE(plat::writeTextLines(prog_ + "\\besten.sav", {"da"}));
+    EXPECT_EQ(plat::readTextLines(prog_ + "\\besten.sav"), std::vector<std::string>{"da"});
+    EXPECT_EQ(slurp(woanders + "/besten.sav"), "da\r\n");
+    fs::remove(data_);
+    fs::remove_all(woanders);
+}
+
+// Missing its sound folder, the program names its own folder, where it
+// looked, and never takes another installation's.
+TEST_F(FilesTest, TheProgramFolderIsAlwaysTheProgramsOwn) {
+    const std::string bin = data_ + "/bin";
+    fs::create_directories(bin);
+    EXPECT_EQ(plat::detail::programFolderOf(bin), bin);
+    fs::create_directories(bin + "/sound");
+    EXPECT_EQ(plat::detail::programFolderOf(bin), bin);
+}
+
 // A sound is read on the UI thread and made playable later on the audio thread:
 // the bytes it was read as must outlive the file being cut short or rewritten.
 TEST_F(FilesTest, BytesReadKeepTheirContentWhenTheFileIsCutShort) {
     const std::string path = data_ + "/klang.wav";
     const std::string content(256 * 1024, 'w');
     spit(path, content);
-    const auto bytes = plat::detail::readRealFile(path);
+    const auto bytes = plat::detail::readRealFile(path, plat::detail::kMediaFileLimit, plat::detail::Links::Follow);
     ASSERT_TRUE(bytes);
     fs::resize_file(path, 0);
     spit(path, "neu");
     ASSERT_EQ(bytes->size(), content.size());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), content);
 
-    EXPECT_FALSE(plat::detail::readRealFile(data_ + "/fehlt.wav"));
+    EXPECT_FALSE(plat::detail::readRealFile(data_ + "/fehlt.wav", plat::detail::kMediaFileLimit, plat::detail::Links::Follow));
     fs::create_directories(data_ + "/ordner.wav");
-    const auto folder = plat::detail::readRealFile(data_ + "/ordner.wav");
+    const auto folder = plat::detail::readRealFile(data_ + "/ordner.wav", plat::detail::kMediaFileLimit, plat::detail::Links::Follow);
     EXPECT_TRUE(!folder || folder->empty());
 }
 
