@@ -11,6 +11,7 @@
 #include "core/form1.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
+#include "core/zug.h"
 #include "fields/dienste.h"
 #include "opponents/ki.h"
 #include "platform/system.h"
@@ -77,7 +78,23 @@ struct Fahrt {
     bool aktiv = false;
 };
 Fahrt fahrt;
-int fahrendeAutos = 0;  // car procedures under way
+int fahrendeAutos = 0;  // car procedures that have not handed over their landing
+
+// Counts one car procedure from its start until it hands over its landing.
+class Unterwegs {
+public:
+    Unterwegs() { ++fahrendeAutos; }
+    ~Unterwegs() { uebergeben(); }
+    Unterwegs(const Unterwegs&) = delete;
+    Unterwegs& operator=(const Unterwegs&) = delete;
+    void uebergeben() {
+        if (offen_) --fahrendeAutos;
+        offen_ = false;
+    }
+
+private:
+    bool offen_ = true;
+};
 
 bool HorizontalFertig(const plat::Image& b, double x) {
     return fahrt.dx > 0 ? b.left() >= x : b.left() <= x;
@@ -155,16 +172,16 @@ void ComputerLandet(Form1* f, const std::string& buchstabe, AutoVerweise& a, int
     else if (art == "e") KiEingangSetzen(true, buchstabe);
 }
 
-void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoVerweise& a) {
+void SpielerLandet(Form1* f, const std::string& buchstabe, const AutoVerweise& a, Unterwegs& unterwegs) {
     BezahlenFertig = false;
     SpielerMietePruefen(buchstabe);
     plat::DoEvents();
     while (!BezahlenFertig && BrettNochOffen(f))
         plat::waitUntil([f] { return BezahlenFertig || !BrettNochOffen(f); }, 60000);
     if (!BrettNochOffen(f) || Verlierer == "Spieler") return;
-    // The turn can be ended only now that the field has its say (and no
-    // entrance placement holds it).
-    if (!EingangArmiert()) f->Fertig.setEnabled(true);
+    // The field has its say now: from here on the turn may be ended.
+    unterwegs.uebergeben();
+    FertigFreigeben();
     if (a.FeldArt == "e") EingangKostenlos = true;
     FeldDialogZeigen(a.FeldArt);
 }
@@ -231,10 +248,7 @@ bool AutoFaehrt() { return fahrendeAutos > 0; }
 void FahreAuto(char buchstabe) {
     Form1* f = plat::loaded<Form1>();
     if (!f) return;
-    struct Unterwegs {
-        Unterwegs() { ++fahrendeAutos; }
-        ~Unterwegs() { --fahrendeAutos; }
-    } unterwegs;
+    Unterwegs unterwegs;
     const AutoArt& art = Art(buchstabe);
     const std::string letter(1, art.buchstabe);
     AutoVerweise a = Auto(art.buchstabe);
@@ -306,7 +320,7 @@ void FahreAuto(char buchstabe) {
 
     a.FeldArt = Spielfeld[ziel - 1].FeldArt;
     if (KiZug == 1) ComputerLandet(f, letter, a, ziel);
-    else SpielerLandet(f, letter, a);
+    else SpielerLandet(f, letter, a, unterwegs);
     // A game that ended during the landing has been reset: leave its state alone.
     if (!BrettNochOffen(f)) return;
     a.Stand = a.Position;

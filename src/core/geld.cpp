@@ -9,6 +9,7 @@
 
 #include "core/form1.h"
 #include "core/spielstand.h"
+#include "core/zug.h"
 #include "fields/dienste.h"
 
 namespace {
@@ -186,8 +187,7 @@ void ZeigeRestBetrag() {
         f->Label1.setCaption("Sie müssen noch " + RestBetrag + " DM Bezahlen!");
     } else {
         f->Label1.setCaption("Alles klar!");
-        // An armed entrance placement holds Fertig until its drop.
-        if (!EingangArmiert()) f->Fertig.setEnabled(true);
+        FertigFreigeben();
     }
 }
 

@@ -93,7 +93,7 @@ void Fahren(Form1& f, const Wort& w) {
     FahreAuto(w.autoBuchstabe);
     if (!BrettNochOffen(&f)) return;
     f.WüButton.setEnabled(wuerfel || BauwuerfelArmiert());
-    f.Fertig.setEnabled(fertig && !f.WüButton.enabled() && !SchrittOffen());
+    f.Fertig.setEnabled(fertig && !f.WüButton.enabled() && FertigErlaubt());
 }
 
 void Ausfuehren(Form1& f, const Wort& w) {

@@ -8,6 +8,7 @@
 
 #include "core/autos.h"
 #include "core/form1.h"
+#include "core/geld.h"
 #include "core/resbild.h"
 #include "core/spielstand.h"
 #include "fields/dienste.h"
@@ -157,11 +158,12 @@ void ComputerZug(Form1* f) {
         break;
     }
     computerZug = false;
-    f->Fertig.setEnabled(true);
+    FertigFreigeben();
     f->Timer4.setEnabled(false);
     for (int k = AmZug + 1; k <= 3; ++k)
         if (ComputerImSpiel(k)) return;
     f->Fertig.setEnabled(false);
+    f->WüButton.setCaption("Würfeln");
     f->WüButton.setEnabled(true);
     AmZug = 0;
     ErsteRundeBeendet = true;
@@ -184,6 +186,21 @@ bool ComputerImSpiel(int nummer) {
 bool ComputerZugLaeuft() { return computerZug; }
 
 bool BauwuerfelArmiert() { return WuerfelModus == "s"; }
+
+bool BewegungswuerfelLaeuft() {
+    const Form1* f = plat::loaded<Form1>();
+    return f && f->Timer1.enabled() && KiZug == 0;
+}
+
+bool FertigErlaubt() {
+    const Form1* f = plat::loaded<Form1>();
+    return f && OffenerRest() == 0 && !EingangArmiert() && !BauwuerfelArmiert() && !f->Timer1.enabled() &&
+           !ComputerZugLaeuft() && !AutoFaehrt();
+}
+
+void FertigFreigeben() {
+    if (Form1* f = plat::loaded<Form1>(); f && FertigErlaubt()) f->Fertig.setEnabled(true);
+}
 
 void verbindeWuerfel(Form1& f) {
     computerZug = false;  // a new board: no move of the last game runs on

@@ -15,6 +15,16 @@ bool ComputerImSpiel(int nummer);
 bool ComputerZugLaeuft();
 // The building die is armed on the die button (until it has stopped).
 bool BauwuerfelArmiert();
+// The human's move die spins.
+bool BewegungswuerfelLaeuft();
+
+// The one rule for "Fertig": it may end the turn only when no note payment is
+// pending, no placement or building die is armed, neither the move die nor a
+// computer's move runs, and no car procedure still owes its landing (the
+// human's hands it over once the field has its say).
+bool FertigErlaubt();
+// Enables Fertig where the rule allows; every step that ends gives it back here.
+void FertigFreigeben();
 
 // Handlers of WüButton, Fertig, Timer1, Timer2 and Timer4.
 void verbindeWuerfel(Form1& f);

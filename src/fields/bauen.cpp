@@ -69,7 +69,7 @@ void StarteBauAnimation(const std::string& wer) {
     BauBild->setHeight(0);
     BauBild->setVisible(true);
     f->BauTimer.setEnabled(true);
-    if (wer != "comp" && !EingangArmiert()) f->Fertig.setEnabled(true);
+    if (wer != "comp") FertigFreigeben();
 }
 
 void SpielerBaut() {
@@ -102,7 +102,7 @@ void SpielerBaut() {
             StarteBauAnimation("");
         }
     }
-    if (plat::loaded<Form1>() == f && !EingangArmiert()) f->Fertig.setEnabled(true);
+    if (plat::loaded<Form1>() == f) FertigFreigeben();
 }
 
 void verbindeBauen(Form1& f) {

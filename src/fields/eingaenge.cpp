@@ -159,10 +159,10 @@ void EingaengeAuffrischen(bool vomSpieler) {
         platz.zOrder(1);
     }
     if (!f) return;
-    // The building die stays armed, and Fertig waits for a plot still being
-    // paid and for a computer's move under way.
-    if (vomSpieler && !BauwuerfelArmiert()) {
-        if (OffenerRest() == 0 && !ComputerZugLaeuft()) f->Fertig.setEnabled(true);
+    // A die armed on the die button stays his to throw; Fertig follows the
+    // turn's rule.
+    if (vomSpieler && !BauwuerfelArmiert() && !BewegungswuerfelLaeuft()) {
+        FertigFreigeben();
         f->WüButton.setEnabled(false);
     }
     f->Imagee.setDragMode(0);

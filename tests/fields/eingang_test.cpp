@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/autos.h"
+#include "core/geld.h"
 #include "felder.h"
 
 namespace {
@@ -377,6 +380,91 @@ TEST_F(EingangTest, FertigWaitsForWhatElseHoldsTheTurn) {
     EXPECT_FALSE(brett().Fertig.enabled());
     EXPECT_TRUE(brett().WüButton.enabled());
     EXPECT_EQ(WuerfelModus, "s");
+}
+
+// His car passes the town hall while the assistant is still out, so his move
+// waits and input runs. Whatever ends in that wait, Fertig stays his landing's
+// to give: a press there must not hand his landing to a computer.
+TEST_F(EingangTest, NothingInAWaitOfHisOwnMoveEnablesFertig) {
+    struct Fall {
+        const char* name;
+        bool platzieren;  // bought before the throw
+        std::function<void()> imWarten;
+    };
+    const Fall faelle[] = {
+        {"an entrance dropped", true, [] { ziehen({5}); }},
+        {"a payment's end", false, [] { RestBetrag = "0"; ZeigeRestBetrag(); }},
+        {"a building step", false, [] { SpielerBauWuerfel = 0; SpielerBaut(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        plat::unload<Form1>();
+        plat::DoEvents();
+        SpielZuruecksetzen();
+        neuesSpiel();
+        royalMitHaupthaus();
+        ErsteRundeBeendet = true;
+        StandR = PositionR = 22;
+        if (fall.platzieren) {
+            kaufen();
+            waehlen(brett::Royal);
+            ASSERT_TRUE(armiert());
+        }
+        AssistentSagt(std::string(100, 'a'), 0);
+
+        plat::testing::scriptRnd({0.9f});  // a 5: past the town hall onto field 27, a build field
+        click(brett().WüButton);
+        plat::clock::advance(100);
+        bool imZug = false, fertigDanach = true;
+        plat::testing::whenWaiting([&] {
+            imZug = AutoFaehrt();
+            fall.imWarten();
+            fertigDanach = brett().Fertig.enabled();
+            click(brett().Fertig);
+        });
+        click(brett().WüButton);
+
+        EXPECT_TRUE(imZug) << "the wait is inside his move";
+        EXPECT_FALSE(fertigDanach);
+        EXPECT_EQ(PositionR, 27);
+        EXPECT_TRUE(plat::isLoaded<Baufeld>()) << "his landing opens its dialog";
+        EXPECT_EQ(AmZug, 0);
+        EXPECT_EQ(KiZug, 0);
+        EXPECT_EQ(PositionG, 0) << "no computer moved inside his move";
+        EXPECT_TRUE(brett().Fertig.enabled()) << "handed over";
+        if (fall.platzieren) EXPECT_TRUE(EingangBelegt[5]);
+        feldVerlassen();
+    }
+}
+
+// A drop while his move die spins leaves the throw to him: he stops the die
+// as usual, and the next turn starts with "Würfeln".
+TEST_F(EingangTest, ADropWhileTheMoveDieSpinsKeepsTheThrow) {
+    royalMitHaupthaus();
+    kaufen();
+    waehlen(brett::Royal);
+    plat::testing::scriptRnd(std::vector<float>(100, 0.5f));  // every face a 3
+    click(brett().WüButton);
+    plat::clock::advance(100);
+    ziehen({5});
+    EXPECT_TRUE(EingangBelegt[5]);
+    EXPECT_TRUE(clickable(brett().WüButton));
+    EXPECT_EQ(brett().WüButton.caption(), "Stopp");
+    EXPECT_TRUE(brett().Timer1.enabled());
+    EXPECT_FALSE(brett().Fertig.enabled()) << "the die still runs";
+
+    click(brett().WüButton);
+    EXPECT_EQ(PositionR, 3);
+    EXPECT_TRUE(plat::isLoaded<Baufeld>());
+    feldVerlassen();
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(clickable(brett().Fertig)) << k;
+        click(brett().Fertig);
+        ASSERT_TRUE(laufen([] { return !brett().Timer1.enabled() && !brett().Timer4.enabled(); }));
+    }
+    EXPECT_EQ(AmZug, 0);
+    EXPECT_TRUE(clickable(brett().WüButton));
+    EXPECT_EQ(brett().WüButton.caption(), "Würfeln");
 }
 
 // From a press of Fertig until that computer's move has ended, "Eingänge

@@ -1,13 +1,20 @@
 // The program as it ships: main's own start-up, the real clock with the
 // program's timers and waits, and the player's clicks through the stage's
 // input handling. Every step waits, generously, for what the player would
-// see next; nothing is timed, so a loaded machine only takes longer.
+// see next; nothing is timed, so a loaded machine only takes longer. The move
+// die is stopped once it has shown thirty faces, the three seconds or so that
+// a player waits.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/kern.h"
 #include "core/sprech.h"
@@ -38,7 +45,8 @@ plat::Form* offenesFenster(const std::string& name) {
     return nullptr;
 }
 
-void spielen() {
+// From the intro through the new-game dialog to the board.
+void zumBrett() {
     ASSERT_TRUE(bis([] { return plat::loaded<Intro>() && plat::loaded<Intro>()->isShown(); }));
     ASSERT_TRUE(klicke(plat::loaded<Intro>()->Animation1)) << "the intro";
     ASSERT_TRUE(bis([] { return plat::loaded<Menu>() && plat::loaded<Menu>()->isShown() && !plat::isLoaded<Intro>(); }));
@@ -52,15 +60,42 @@ void spielen() {
     ASSERT_TRUE(klicke(dialog.Command2)) << "Weiter";
     ASSERT_TRUE(bis([] { return plat::loaded<Form1>() && plat::loaded<Form1>()->isShown(); }));
     EXPECT_EQ(SpielerName, "Anna");
+}
+
+// The player has pressed "Würfeln" and waits, some seconds as a player does:
+// the faces the move die shows meanwhile, one per draw, until it has shown n.
+std::vector<int> gesichter(int n) {
+    std::vector<int> g;
+    int gezogen = plat::testing::rndDraws();
+    plat::waitUntil(
+        [&] {
+            if (plat::testing::rndDraws() != gezogen) {
+                gezogen = plat::testing::rndDraws();
+                g.push_back(Augenzahl);
+            }
+            return int(g.size()) >= n;
+        },
+        kGeduld);
+    return g;
+}
+
+constexpr int kGesichter = 30;  // about three seconds of the die turning
+
+void spielen(std::vector<int>& erstesWerfen) {
+    zumBrett();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     Form1& brett = *plat::loaded<Form1>();
 
-    // The move die turns on its timer until the second press stops it.
+    // The die turns while he waits and stops, at his second press, on the face it showed.
     ASSERT_TRUE(klicke(brett.WüButton));
-    const int gezogen = plat::testing::rndDraws();
-    ASSERT_TRUE(bis([&] { return plat::testing::rndDraws() > gezogen; })) << "the die turns";
-    ASSERT_TRUE(klicke(brett.WüButton)) << "Stopp";
+    erstesWerfen = gesichter(kGesichter);
+    ASSERT_EQ(int(erstesWerfen.size()), kGesichter) << "the die turns";
+    plat::testing::userClick(brett.WüButton);
     // The car has driven and landed once the turn can be ended.
     ASSERT_TRUE(bis([&] { return plat::loaded<Form1>() == &brett && brett.Fertig.enabled(); }));
+    const std::string n = std::to_string(erstesWerfen.back());
+    EXPECT_EQ(brett.Label1.caption(),
+              "Sie haben " + n + " gewürfelt, ihr Fahrzeug wurde um " + n + " Felder weitergeschoben.");
     EXPECT_GT(Auto(SpielerAuto.back()).Position, 0);
 
     // Whatever field it is, its dialog lets the player go on without acting.
@@ -78,21 +113,66 @@ void spielen() {
     ASSERT_TRUE(klicke(plat::loaded<Menu>()->Ende));
 }
 
-TEST(EchterStart, FromTheIntroThroughAThrowToTheEnd) {
-    plat::testing::freshDataFolder();
-    bool durch = false;
-    plat::testing::atStart([&durch] {
-        spielen();
-        durch = !::testing::Test::HasFatalFailure();
-        plat::endProgram();  // already under way when all went well
-    });
+int starten() {
     static char name[] = "lumbo";
     char* argv[] = {name, nullptr};
     int argc = 1;
-    EXPECT_EQ(Programmstart(argc, argv), 0);
+    return Programmstart(argc, argv);
+}
+
+// An earlier start of the program, in a process of its own: the faces its die
+// shows on the first throw of its game.
+std::vector<int> frueherStart() {
+    int rohr[2];
+    if (pipe(rohr) != 0) return {};
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        plat::testing::freshDataFolder();
+        std::vector<int> g;
+        plat::testing::atStart([&g] {
+            zumBrett();
+            if (!::testing::Test::HasFatalFailure() && klicke(plat::loaded<Form1>()->WüButton)) g = gesichter(kGesichter);
+            plat::endProgram();
+        });
+        starten();
+        for (int a : g) {
+            const char c = char(a);
+            if (write(rohr[1], &c, 1) != 1) break;
+        }
+        plat::testing::removeDataFolder();
+        std::_Exit(0);
+    }
+    close(rohr[1]);
+    std::vector<int> g;
+    for (char c; read(rohr[0], &c, 1) == 1;) g.push_back(c);
+    close(rohr[0]);
+    if (kind > 0) waitpid(kind, nullptr, 0);
+    return g;
+}
+
+TEST(EchterStart, FromTheIntroThroughAThrowToTheEnd) {
+    const std::vector<int> vorher = frueherStart();
+    plat::testing::freshDataFolder();
+    bool durch = false;
+    std::vector<int> jetzt;
+    plat::testing::atStart([&] {
+        spielen(jetzt);
+        durch = !::testing::Test::HasFatalFailure();
+        plat::endProgram();  // already under way when all went well
+    });
+    EXPECT_EQ(starten(), 0);
     EXPECT_TRUE(durch);
     EXPECT_FALSE(plat::isLoaded<Menu>()) << "the quit sequence closes the menu";
     plat::testing::removeDataFolder();
+
+    // Games started one after another open differently, and the die comes up
+    // on every face.
+    ASSERT_EQ(int(vorher.size()), kGesichter) << "the earlier start";
+    EXPECT_NE(vorher, jetzt);
+    for (int augen = 1; augen <= 6; ++augen)
+        EXPECT_TRUE(std::count(vorher.begin(), vorher.end(), augen) + std::count(jetzt.begin(), jetzt.end(), augen) > 0)
+            << augen;
 }
 
 }  // namespace
