@@ -432,7 +432,9 @@ TEST_F(EingangTest, NothingInAWaitOfHisOwnMoveEnablesFertig) {
         EXPECT_EQ(KiZug, 0);
         EXPECT_EQ(PositionG, 0) << "no computer moved inside his move";
         EXPECT_TRUE(brett().Fertig.enabled()) << "handed over";
-        if (fall.platzieren) EXPECT_TRUE(EingangBelegt[5]);
+        if (fall.platzieren) {
+            EXPECT_TRUE(EingangBelegt[5]);
+        }
         feldVerlassen();
     }
 }
