@@ -67,7 +67,7 @@ void pressKey(Form& f, int keyAscii);
 // the program's whole input handling, held while input is blocked and refused
 // under a modal box. A key goes to the window with the keyboard, or the stage.
 void userClick(Control& c);
-void userDoubleClick(Control& c);  // press, release, the second press as a double click, release
+void userDoubleClick(Control& c);  // two clicks at once: Qt makes the second a double click
 void userKey(char character);
 // The stage's close button on the desktop.
 void closeStage();

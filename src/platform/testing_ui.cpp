@@ -6,11 +6,19 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QWindow>
 #include <memory>
 
 #include "internal.h"
 #include "testing.h"
 #include "ui_internal.h"
+
+// The window system's mouse event as a platform plug-in delivers it (QtGui's, declared by QtTest).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 namespace plat::testing {
 
@@ -28,17 +36,25 @@ void click(Control& c) {
 }
 
 namespace {
-// The mouse events of a player's clicks at the control's centre, through the whole input handling.
+// The mouse events of a player's clicks at the control's centre, through the
+// whole input handling: the window system's events on the stage's window, at
+// the game clock's time, so that Qt finds its double clicks and hands each
+// event to whatever lies on top there.
 void userMouse(Control& c, std::initializer_list<QEvent::Type> events) {
     QPointer<QWidget> w = c.widget();
     if (!w) return;
-    const QPointF local(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(local);
+    QWidget* top = w->window();
+    QPointer<QWindow> window = top->windowHandle();
+    const QPointF at = w->mapTo(top, QPointF(w->width() / 2.0, w->height() / 2.0));
+    const QPointF global = top->mapToGlobal(at);
     for (const QEvent::Type t : events) {
-        if (!w) return;  // a press closed the window
         const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(t, local, global, Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+        if (window && window->isVisible()) {
+            qt_handleMouseEvent(window, at, global, held, Qt::LeftButton, t, Qt::NoModifier, int(now()));
+        } else if (w) {  // no stage on the desktop: straight to the control
+            QMouseEvent e(t, w->mapFrom(top, at), global, Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
     }
 }
 }  // namespace
@@ -46,7 +62,7 @@ void userMouse(Control& c, std::initializer_list<QEvent::Type> events) {
 void userClick(Control& c) { userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}); }
 
 void userDoubleClick(Control& c) {
-    userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+    userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                   QEvent::MouseButtonRelease});
 }
 
