@@ -357,6 +357,8 @@ void runPendingDestruction() {
 
 std::vector<Form*> loadedForms() { return detail::st().forms; }
 
+void afterHandlers(std::function<void()> action) { detail::destroyLater(std::move(action)); }
+
 namespace stage {
 void show() {
     QWidget* w = detail::stageWidget();
