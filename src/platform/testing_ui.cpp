@@ -1,4 +1,5 @@
 // Driving windows the way a player would, and rendering them to pictures.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -7,8 +8,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
+#include "core_internal.h"
 #include "internal.h"
 #include "testing.h"
 #include "ui_internal.h"
@@ -78,6 +82,17 @@ void closeStage() {
     QCloseEvent e;
     QCoreApplication::sendEvent(detail::stageWidget(), &e);
 }
+
+void destroyStageWindow() {
+    std::uint8_t event[32] = {17};  // DestroyNotify: event and window at bytes 4 and 8
+    const auto window = std::uint32_t(detail::stageWidget()->winId());
+    std::memcpy(event + 4, &window, 4);
+    std::memcpy(event + 8, &window, 4);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
+
+bool programEnded() { return detail::programEnding(); }
 
 void mouseDown(Control& c, double x, double y, int button) { detail::deliverPress(c, localOf(c, x, y), button, 0); }
 void mouseMove(Control& c, double x, double y, int button) { detail::deliverMove(c, localOf(c, x, y), button, 0); }
