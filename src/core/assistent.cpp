@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/form1.h"
 #include "core/spielstand.h"
@@ -30,6 +31,7 @@ struct Auftritt {
     plat::Millis frist = 0;
     long nummer = 0;
     bool frageOffen = false;
+    bool jaBeendetProgramm = false;
 } auftritt;
 // The open question keeps the board disabled; "Nein" gives back only this.
 plat::Hold frageHalt;
@@ -94,14 +96,15 @@ void AssistentAntwort(bool ja) {
         if (ja) s->Label1.setCaption("Tschüß");
     }
     auftritt.frageOffen = false;
+    const bool programmEnde = std::exchange(auftritt.jaBeendetProgramm, false);
     a->hochfahren();
     neueFrist(kSlide + kSpielraum);
-    if (ja && plat::loaded<Form1>()) {
+    if (ja && programmEnde) {
+        ProgrammBeenden();
+    } else if (ja && plat::loaded<Form1>()) {
         // The board goes away under whatever is running; those procedures stop
         // once they find it closed.
-        plat::unload<Form1>();
-        SpielZuruecksetzen();
-        MenuZeigen();
+        SpielBeenden();
     }
     // A step window keeps its own hold on the board.
     frageHalt.giveBack();
@@ -109,12 +112,17 @@ void AssistentAntwort(bool ja) {
 
 bool AssistentFragt() { return auftritt.frageOffen && plat::loaded<Assistent>(); }
 
+void JaBeendetProgramm() { auftritt.jaBeendetProgramm = true; }
+
 void AssistentSagt(const std::string& text, int modus) {
     if (text.empty()) return;
     const bool brettDa = plat::loaded<Form1>();
     if (!warteAufVorigen()) return;
-    // A game ended meanwhile: its news is no longer news.
-    if (brettDa && !plat::loaded<Form1>()) return;
+    // A game ended meanwhile: its news is no longer news, nor its question.
+    if (brettDa && !plat::loaded<Form1>()) {
+        if (modus == kModusFrage) auftritt.jaBeendetProgramm = false;
+        return;
+    }
 
     Assistent& a = plat::the<Assistent>();
     Sprech& s = plat::the<Sprech>();

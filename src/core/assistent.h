@@ -20,6 +20,9 @@ plat::Region EllipsenRegion(float fx, float fy, int dx, int dy);
 
 // The answer to the question: "Ja" ends the game, "Nein" goes back to it.
 void AssistentAntwort(bool ja);
+// Until the question is answered, "Ja" ends the program as well (the player
+// closed the window).
+void JaBeendetProgramm();
 // The question waits for its answer.
 bool AssistentFragt();
 

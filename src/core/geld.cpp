@@ -73,22 +73,27 @@ std::string ScheinText(int anzahl) {
     return std::to_string(anzahl) + (anzahl == 1 ? " Schein" : " Scheine");
 }
 
-bool NoteSteigt(Form1& f) {
-    for (auto* p : f.notenKopie)
-        if (p->top() != 0) return true;
-    return false;
+// The note still rising is put back at once, so only one note ever rises.
+void NoteZurueck(Form1& f) {
+    f.Timer3.setEnabled(false);
+    for (auto* p : f.notenKopie) {
+        p->setVisible(false);
+        p->setTop(0);
+    }
 }
 
 void NoteKlick(int i) {
     Form1* f = plat::loaded<Form1>();
-    if (!f || NoteSteigt(*f)) return;
+    if (!f) return;
+    // A player's quick clicks each hand over a note: a click during the rise
+    // ends it rather than being lost.
+    NoteZurueck(*f);
     const int v = kNotenwerte[i];
 
     f->MMControl2.command("open");
     f->MMControl2.setWait(true);
     f->MMControl2.command("play");
-    f = plat::loaded<Form1>();  // the click sound lets time pass
-    if (!f) return;
+    if (plat::loaded<Form1>() != f) return;  // the click sound lets time pass
     f->MMControl2.command("close");
 
     int rest = Zahl(RestBetrag);
@@ -120,11 +125,7 @@ void NoteSteigen(Form1& f) {
     }
     kopie->setVisible(true);
     kopie->setTop(kopie->top() - 100);
-    if (kopie->top() <= -1800) {
-        f.Timer3.setEnabled(false);
-        kopie->setVisible(false);
-        kopie->setTop(0);
-    }
+    if (kopie->top() <= -1800) NoteZurueck(f);
 }
 
 // The pointer over the board or its background: no box is highlighted.
@@ -195,10 +196,13 @@ void verbindeGeld(Form1& f) {
     for (int i = 0; i < kNoten; ++i) {
         plat::PictureBox* box = f.notenBox[i];
         box->onClick = [i] { NoteKlick(i); };
-        // The count button sits inside its box and works only while the box does.
-        f.notenKnopf[i]->onClick = [i, box] {
+        // The count button and the rising note sit inside their box and work
+        // only while the box does.
+        auto imKasten = [i, box] {
             if (box->enabled()) NoteKlick(i);
         };
+        f.notenKnopf[i]->onClick = imKasten;
+        f.notenKopie[i]->onClick = imKasten;
         box->onMouseMove = [box](int, int, double, double) { box->setBorderStyle(1); };
     }
     f.Timer3.onTimer = [&f] { NoteSteigen(f); };

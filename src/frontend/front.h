@@ -21,5 +21,8 @@ void VerlorenZeigen(const std::string& zeile, bool auslachen);
 void EndfensterSchliessen();
 
 // Ends the game: the board closes with every window of the game, the menu
-// comes forward and the game state is reset.
+// comes forward and the game state is reset; the board then waits behind the
+// menu again with its music.
 void SpielBeenden();
+// The menu's quit sequence: the program ends.
+void ProgrammBeenden();

@@ -82,6 +82,4 @@ void Gewinn::menue() {
     // The end screens go first, then the board with the rest of the game's windows.
     plat::unload<Gewinn>();
     SpielBeenden();
-    // The board sets itself up again behind the menu, as at start-up, on the state after the reset.
-    plat::the<Form1>().hide();
 }

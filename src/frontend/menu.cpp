@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/kern.h"
+#include "frontend/front.h"
 #include "frontend/hilfe.h"
 #include "frontend/intro.h"
 #include "frontend/menu2.h"
@@ -29,15 +30,16 @@ void spot(plat::Image& i, double x, double y, double w, double h, const char* ti
 }
 
 // The stage closed from the desktop. During a game the board's question asks
-// first, so a stray click loses no game; otherwise it is the menu's window
-// closed from outside, which runs the quit sequence.
+// first, so a stray click loses no game, and its "Ja" then ends the program,
+// as the player asked; otherwise it is the menu's window closed from outside,
+// which runs the quit sequence.
 void StageGeschlossen() {
     if (Form1* brett = plat::loaded<Form1>(); brett && brett->isShown()) {
+        JaBeendetProgramm();
         BeendenFragen();
         return;
     }
-    if (Menu* m = plat::loaded<Menu>()) m->beenden();
-    else plat::endProgram();
+    ProgrammBeenden();
 }
 
 }  // namespace

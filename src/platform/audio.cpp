@@ -6,7 +6,10 @@
 #include <dlfcn.h>
 #include <pthread.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -36,6 +39,22 @@ bool MixerApi::load() {
     LUMBO_MIXER_FUNCTIONS(LUMBO_LOOK_UP)
 #undef LUMBO_LOOK_UP
     return all;
+}
+
+// A tenth of a second, at the output rate asked for, for the gain to come
+// most of the way back after a peak.
+const double kRelease = 1 - std::exp(-1.0 / (0.1 * 44100));
+
+void Limiter::process(std::int16_t* samples, int count, int channels) {
+    for (int i = 0; i + channels <= count; i += channels) {
+        int peak = 0;
+        for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(int(samples[i + c])));
+        const double raised = peak * kMakeUp;
+        if (raised * gain_ > kCeiling) gain_ = kCeiling / raised;
+        for (int c = 0; c < channels; ++c)
+            samples[i + c] = std::int16_t(std::lround(samples[i + c] * kMakeUp * gain_));
+        gain_ += (1 - gain_) * kRelease;
+    }
 }
 
 namespace {
@@ -87,6 +106,11 @@ public:
             if (mix_.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 if (mix_.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0) {
                     mix_.Mix_AllocateChannels(16);
+                    mix_.Mix_Volume(-1, kMixVolume);
+                    int freq = 0;
+                    Uint16 format = 0;
+                    if (mix_.Mix_QuerySpec(&freq, &format, &channels_) && format == AUDIO_S16SYS && channels_ > 0)
+                        mix_.Mix_SetPostMix(&Engine::postMix, this);
                     state_ = State::Open;
                     const char* driver = mix_.SDL_GetCurrentAudioDriver();
                     discarding_ = driver && std::string(driver) == "dummy";
@@ -101,6 +125,7 @@ public:
     void close() {
         if (state_ == State::Open) {
             mix_.Mix_HaltChannel(-1);
+            mix_.Mix_SetPostMix(nullptr, nullptr);
             synth_.deviceClosing();
             playingMusic_ = nullptr;
             mix_.Mix_CloseAudio();
@@ -140,6 +165,12 @@ public:
     }
 
 private:
+    // On the mixer's thread.
+    static void postMix(void* self, Uint8* stream, int bytes) {
+        auto& e = *static_cast<Engine*>(self);
+        e.limiter_.process(reinterpret_cast<std::int16_t*>(stream), bytes / 2, e.channels_);
+    }
+
     void run() {
         pthread_setname_np(pthread_self(), "lumbo-audio");
         for (;;) {
@@ -162,6 +193,8 @@ private:
     State state_ = State::Unopened;
     bool discarding_ = false;
     Voice* playingMusic_ = nullptr;  // only one piece of music plays at a time
+    int channels_ = 0;
+    Limiter limiter_;  // the mixer's thread's only
 
     std::mutex m_;
     std::condition_variable ready_, roomy_;

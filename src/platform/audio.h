@@ -18,6 +18,22 @@ class FileBytes;
 
 namespace plat::audio {
 
+// The last step of the mix, on the mixer's thread. The sources entered it at a
+// quarter of their level (kMixVolume); their sum is doubled, so each sounds at
+// half its own level and a sound over a tune has room below full scale, and
+// whatever would still pass 90 % of it is held back at once and let go again
+// smoothly: nothing ever clips.
+class Limiter {
+public:
+    static constexpr double kMakeUp = 2;
+    static constexpr int kCeiling = 29490;  // 90 % of full scale
+    // Interleaved 16-bit samples of `channels` channels, changed in place.
+    void process(std::int16_t* samples, int count, int channels);
+
+private:
+    double gain_ = 1;
+};
+
 // Starts loading the audio library on its thread (once; every call below starts it too).
 void start();
 

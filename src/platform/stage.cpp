@@ -1,5 +1,6 @@
 // The 800 x 600 stage: the display of the game, holding every window in two
 // layers (normal, always on top), plus the input rules and deferred destruction.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -184,6 +186,29 @@ private:
     }
 };
 
+// A stage whose window the desktop destroyed (a window manager's kill,
+// `xdotool windowclose`) would leave the program running with no window and
+// no way to end it: the program ends with its window. X11 tells every client
+// that watches a window's structure, as Qt does for its own, with a
+// DestroyNotify event.
+class WindowGone : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !message) return false;
+        struct DestroyNotify {  // the X11 protocol's event, as xcb hands it on
+            std::uint8_t responseType, pad;
+            std::uint16_t sequence;
+            std::uint32_t event, window;
+        };
+        constexpr std::uint8_t kDestroyNotify = 17;
+        const auto* e = static_cast<const DestroyNotify*>(message);
+        if ((e->responseType & 0x7f) != kDestroyNotify) return false;
+        const QWidget* stage = st().widget;
+        if (stage && stage->internalWinId() && e->window == stage->internalWinId()) endProgram();
+        return false;
+    }
+};
+
 std::function<void()>& closeHandler() {
     static std::function<void()> h;
     return h;
@@ -242,6 +267,7 @@ void installInputFilter() {
     if (!filter && qApp) {
         filter = new InputFilter(qApp);
         qApp->installEventFilter(filter);
+        qApp->installNativeEventFilter(new WindowGone);
     }
 }
 
@@ -356,6 +382,8 @@ void runPendingDestruction() {
 }  // namespace detail
 
 std::vector<Form*> loadedForms() { return detail::st().forms; }
+
+void afterHandlers(std::function<void()> action) { detail::destroyLater(std::move(action)); }
 
 namespace stage {
 void show() {

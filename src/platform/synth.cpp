@@ -58,7 +58,7 @@ bool Synth::ready(const char* soundFont) {
         fluid_synth_t* synth = nullptr;
         if (s) {
             fl_->fluid_settings_setnum(s, "synth.sample-rate", kSynthRate);
-            fl_->fluid_settings_setnum(s, "synth.gain", kGain);
+            fl_->fluid_settings_setnum(s, "synth.gain", kGain * kMixShare);
             fl_->fluid_settings_setint(s, "synth.cpu-cores", 1);
             // The tunes ask for a little reverb but no chorus.
             fl_->fluid_settings_setint(s, "synth.chorus.active", 0);

@@ -67,10 +67,15 @@ void pressKey(Form& f, int keyAscii);
 // the program's whole input handling, held while input is blocked and refused
 // under a modal box. A key goes to the window with the keyboard, or the stage.
 void userClick(Control& c);
-void userDoubleClick(Control& c);  // press, release, the second press as a double click, release
+void userDoubleClick(Control& c);  // two clicks at once: Qt makes the second a double click
 void userKey(char character);
 // The stage's close button on the desktop.
 void closeStage();
+// The desktop destroys the stage's window (a window manager's kill): the X11
+// event of it, as the window system hands it to the program.
+void destroyStageWindow();
+// The program was asked to end (its event loop returns).
+bool programEnded();
 // True when the control would take a click now: visible, enabled, window visible and enabled,
 // no modal box open.
 bool clickable(const Control& c);

@@ -1,4 +1,5 @@
 // Driving windows the way a player would, and rendering them to pictures.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -6,11 +7,22 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
+#include "core_internal.h"
 #include "internal.h"
 #include "testing.h"
 #include "ui_internal.h"
+
+// The window system's mouse event as a platform plug-in delivers it (QtGui's, declared by QtTest).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 namespace plat::testing {
 
@@ -28,17 +40,25 @@ void click(Control& c) {
 }
 
 namespace {
-// The mouse events of a player's clicks at the control's centre, through the whole input handling.
+// The mouse events of a player's clicks at the control's centre, through the
+// whole input handling: the window system's events on the stage's window, at
+// the game clock's time, so that Qt finds its double clicks and hands each
+// event to whatever lies on top there.
 void userMouse(Control& c, std::initializer_list<QEvent::Type> events) {
     QPointer<QWidget> w = c.widget();
     if (!w) return;
-    const QPointF local(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(local);
+    QWidget* top = w->window();
+    QPointer<QWindow> window = top->windowHandle();
+    const QPointF at = w->mapTo(top, QPointF(w->width() / 2.0, w->height() / 2.0));
+    const QPointF global = top->mapToGlobal(at);
     for (const QEvent::Type t : events) {
-        if (!w) return;  // a press closed the window
         const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(t, local, global, Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+        if (window && window->isVisible()) {
+            qt_handleMouseEvent(window, at, global, held, Qt::LeftButton, t, Qt::NoModifier, int(now()));
+        } else if (w) {  // no stage on the desktop: straight to the control
+            QMouseEvent e(t, w->mapFrom(top, at), global, Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
     }
 }
 }  // namespace
@@ -46,7 +66,7 @@ void userMouse(Control& c, std::initializer_list<QEvent::Type> events) {
 void userClick(Control& c) { userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}); }
 
 void userDoubleClick(Control& c) {
-    userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+    userMouse(c, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                   QEvent::MouseButtonRelease});
 }
 
@@ -62,6 +82,17 @@ void closeStage() {
     QCloseEvent e;
     QCoreApplication::sendEvent(detail::stageWidget(), &e);
 }
+
+void destroyStageWindow() {
+    std::uint8_t event[32] = {17};  // DestroyNotify: event and window at bytes 4 and 8
+    const auto window = std::uint32_t(detail::stageWidget()->winId());
+    std::memcpy(event + 4, &window, 4);
+    std::memcpy(event + 8, &window, 4);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
+
+bool programEnded() { return detail::programEnding(); }
 
 void mouseDown(Control& c, double x, double y, int button) { detail::deliverPress(c, localOf(c, x, y), button, 0); }
 void mouseMove(Control& c, double x, double y, int button) { detail::deliverMove(c, localOf(c, x, y), button, 0); }

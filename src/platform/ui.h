@@ -382,6 +382,10 @@ void unload() {
 
 // Every loaded window, in the stage's stacking order (bottom first).
 std::vector<Form*> loadedForms();
+// Runs the action once no handler and no wait is running any more, after the
+// windows closed before it are gone: for what must follow the procedures that
+// a closing stopped.
+void afterHandlers(std::function<void()> action);
 
 // ---------------------------------------------------------------------------
 class Label : public Control {

@@ -137,26 +137,48 @@ TEST_F(GeldTest, ANoteClickedRisesAndLowersTheRest) {
     EXPECT_TRUE(f.g1000.enabled());
     EXPECT_TRUE(f.Timer3.enabled());
 
-    // A click while the note rises is ignored.
-    plat::clock::advance(16);
+    for (int tick = 1; tick < 18; ++tick) plat::clock::advance(16);
     EXPECT_TRUE(f.p1000.visible());
-    EXPECT_EQ(f.p1000.top(), -100);
-    f.MMControl2.command("open");
-    plat::testing::click(f.g500);
-    EXPECT_EQ(f.MMControl2.lastCommand(), "open");  // not even the click sound
-    EXPECT_EQ(RestBetrag, "2500");
-    EXPECT_EQ(Scheine500, 3);
-
-    for (int tick = 2; tick < 18; ++tick) plat::clock::advance(16);
+    EXPECT_EQ(f.p1000.top(), -1700);
     EXPECT_TRUE(f.Timer3.enabled());
     plat::clock::advance(16);  // the 18th tick
     EXPECT_FALSE(f.Timer3.enabled());
     EXPECT_FALSE(f.p1000.visible());
     EXPECT_EQ(f.p1000.top(), 0);
 
-    // The count button hands over a note as its box does.
+    // A click while a note rises puts that one back and hands over its own;
+    // so does the count button, and the rising note itself.
+    plat::testing::click(f.g1000);
+    plat::clock::advance(16);
     plat::testing::click(f.k500);
-    EXPECT_EQ(RestBetrag, "2000");
+    EXPECT_FALSE(f.p1000.visible());
+    EXPECT_EQ(f.p1000.top(), 0);
+    EXPECT_EQ(RestBetrag, "1000");
+    plat::clock::advance(16);
+    EXPECT_EQ(f.p500.top(), -100);
+    plat::testing::click(f.p500);
+    EXPECT_EQ(RestBetrag, "500");
+    EXPECT_EQ(Scheine500, 1);
+}
+
+// A player's quick clicks at the note, 0.3 s apart: on the rising note or
+// on its box, as a double click or not, each hands over a note.
+TEST_F(GeldTest, EveryQuickClickOnANoteCounts) {
+    plat::stage::show();
+    Form1& f = Zahlung("700");
+    Setze({0, 8, 0, 0, 0});
+    const plat::Millis start = plat::now();
+    for (int k = 0; k < 7; ++k) {
+        plat::clock::advance(std::max<plat::Millis>(0, start + 300 * k - plat::now()));
+        plat::testing::userClick(f.g100);
+        EXPECT_EQ(RestBetrag, std::to_string(600 - 100 * k)) << "click " << k + 1;
+    }
+    EXPECT_EQ(Scheine100, 1);
+    EXPECT_EQ(GeldSpieler, 100);
+    EXPECT_EQ(f.Label1.caption(), "Alles klar!");
+    plat::clock::advance(18 * 16);
+    for (auto* p : f.notenKopie) EXPECT_TRUE(!p->visible() && p->top() == 0) << p->name();
+    EXPECT_FALSE(f.Timer3.enabled());
 }
 
 TEST_F(GeldTest, ANoteLargerThanTheRestIsRefusedAndItsBoxDisabled) {

@@ -148,7 +148,7 @@ TEST_F(SchliessenTest, JaDuringAComputersMove) {
         ASSERT_TRUE(wache.getan) << fall.name;
         plat::DoEvents();
         if (!fall.gleichNeu) {
-            EXPECT_FALSE(plat::isLoaded<Form1>()) << fall.name;
+            EXPECT_FALSE(brett().isShown()) << fall.name;
             EXPECT_TRUE(plat::the<Menu>().isShown()) << fall.name;
             neuesSpiel();
         }
@@ -180,7 +180,7 @@ TEST_F(SchliessenTest, JaDuringTheHumansMove) {
         ASSERT_TRUE(wache.getan) << fall.name;
         plat::DoEvents();
         if (!fall.gleichNeu) {
-            EXPECT_FALSE(plat::isLoaded<Form1>()) << fall.name;
+            EXPECT_FALSE(brett().isShown()) << fall.name;
             neuesSpiel();
         }
         naechstesSpiel(fall.name);

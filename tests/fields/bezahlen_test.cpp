@@ -294,7 +294,7 @@ TEST_F(BezahlenTest, JaToTheQuitQuestionClosesTheDialogAndTheNextGameStartsClean
     });
     plat::DoEvents();
     EXPECT_FALSE(plat::isLoaded<Bezahlen>());
-    EXPECT_FALSE(plat::isLoaded<Form1>());
+    EXPECT_FALSE(brett().isShown());  // set up again behind the menu
     EXPECT_FALSE(plat::isLoaded<Baufeld>());
     EXPECT_EQ(GeldC1, 12000);
     neuesSpiel("Berta");

@@ -184,7 +184,7 @@ TEST_F(Endfenster, AListThatCannotBeSavedIsReportedOnce) {
 TEST_F(Endfenster, MenuEndsTheGameAndTheBoardWaitsBehindTheMenu) {
     HilfeZeigen();
     GeldSpieler = 30000;
-    Form1* alt = &brett();
+    brett().Fertig.setEnabled(true);
     Gewinn& g = gewonnen();
     click(g.SSCommand1);
     plat::DoEvents();
@@ -196,13 +196,37 @@ TEST_F(Endfenster, MenuEndsTheGameAndTheBoardWaitsBehindTheMenu) {
     EXPECT_EQ(GegnerUebrig, 0);
     ASSERT_TRUE(plat::isLoaded<Form1>());
     Form1& neu = brett();
-    EXPECT_NE(&neu, alt);
+    EXPECT_FALSE(neu.Fertig.enabled());  // a new board, in its design state
     EXPECT_FALSE(neu.isShown());
     EXPECT_TRUE(neu.enabled());
     EXPECT_EQ(GeldSpieler, 12000);
     EXPECT_EQ(Spielfeld[0].FeldArt, "b");
     EXPECT_EQ(neu.MMControl1.fileName(), Programmpfad + "\\sound\\s1.mid");
     EXPECT_TRUE(neu.MMControl1.isPlaying());
+}
+
+// Lost, or ended with "Ja": the board then waits behind the menu with its
+// music too, as at start-up.
+TEST_F(Endfenster, TheTunePlaysBehindTheMenuAfterTheGame) {
+    const std::pair<const char*, void (*)()> enden[] = {
+        {"lost", [] { click(bankrott("Spieler").SSCommand3); }},
+        {"Ja", [] {
+             AssistentSagt("Wollen Sie wirklich beenden?", 100);
+             AssistentAntwort(true);
+         }},
+    };
+    for (const auto& [wie, ende] : enden) {
+        plat::the<Menu>().hide();
+        SpielerName = "Anna";
+        brett().show();
+        ende();
+        plat::DoEvents();
+        EXPECT_TRUE(plat::the<Menu>().isShown()) << wie;
+        ASSERT_TRUE(plat::isLoaded<Form1>()) << wie;
+        EXPECT_FALSE(brett().isShown()) << wie;
+        EXPECT_EQ(brett().MMControl1.fileName(), Programmpfad + "\\sound\\s1.mid") << wie;
+        EXPECT_TRUE(brett().MMControl1.isPlaying()) << wie;
+    }
 }
 
 // A game that ends another way takes the end screens with it.

@@ -234,6 +234,39 @@ TEST_F(Hauptmenue, ClosingTheStageDuringAGameAsksTheQuitQuestion) {
     EXPECT_FALSE(blase.Command1.visible()) << "asked once only";
 }
 
+// The player closed the window: "Ja" then ends the program, not only the game.
+// A "Nein" before takes nothing of that into the next question.
+TEST_F(Hauptmenue, JaAfterClosingTheStageEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Menu& m = menu();
+            plat::testing::click(m.Spieln);
+            Menu2& d = plat::the<Menu2>();
+            d.Text1.setText("Anna");
+            plat::testing::click(d.Command2);
+            plat::testing::closeStage();
+            plat::clock::advance(3000);
+            plat::testing::click(plat::the<Sprech>().Command2);  // "Nein"
+            plat::clock::advance(3000);
+            plat::testing::click(plat::the<Form1>().SSCommand1);  // "Beenden" on the board
+            plat::clock::advance(3000);
+            plat::testing::click(plat::the<Sprech>().Command1);  // "Ja": the game ends, the program goes on
+            plat::DoEvents();
+            bool gut = m.isShown() && plat::stage::isShown() && SpielerName.empty();
+            plat::testing::click(m.Spieln);
+            plat::the<Menu2>().Text1.setText("Berta");
+            plat::testing::click(plat::the<Menu2>().Command2);
+            plat::testing::closeStage();
+            plat::clock::advance(3000);
+            plat::testing::click(plat::the<Sprech>().Command1);  // "Ja": the program ends
+            gut = gut && !plat::stage::isShown() && !plat::isLoaded<Menu>() && !plat::isLoaded<Form1>();
+            plat::testing::removeDataFolder();
+            std::_Exit(gut ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // At the menu it is the menu's window closed from outside: the quit sequence.
 TEST_F(Hauptmenue, ClosingTheStageAtTheMenuQuits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "platform/testing.h"
@@ -216,4 +218,19 @@ TEST_F(UiLifecycle, GrabRendersTheWindow) {
     EXPECT_EQ(pt::pixelAt(d, 90, 90), rgb(10, 200, 30));
     unload<Dialog>();
     DoEvents();
+}
+
+// The desktop destroyed the stage's window: nothing is left to play on or to
+// close, so the program ends. The program's end is for good, hence a child process.
+TEST_F(UiLifecycle, TheProgramEndsWithItsWindow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            stage::show();
+            const bool davor = pt::programEnded();
+            pt::destroyStageWindow();
+            pt::removeDataFolder();
+            std::_Exit(!davor && pt::programEnded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
