@@ -152,6 +152,7 @@ Form1::Form1() : plat::Form("Form1") {
         l.setForeColor(b.color);
         l.setFont(plat::Font{"MS Sans Serif", 8.25, true});
         l.setAlignment(2);
+        l.setOneLine(true);  // a name tag: a long name takes a smaller size, never a second line
         l.setVisible(false);
     }
 

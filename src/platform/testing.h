@@ -90,6 +90,10 @@ void withModalBox(const std::function<void()>& whileOpen);
 // Colour of a pixel of a window as rendered (window pixels).
 Color pixelAt(Form& f, int x, int y);
 
+// The lines of a label's caption as it paints them, each wholly inside the
+// label (a line cut off at its bottom is not among them).
+std::vector<std::string> shownLines(const Label& l);
+
 // Whole-stage facts.
 Form* topmostVisibleForm();
 

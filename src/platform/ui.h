@@ -397,8 +397,14 @@ public:
     void setAutoSize(bool a) { autoSize_ = a; repaint(); }
     void setBorderStyle(int s) { border_ = s; repaint(); }
     bool wordWrap() const { return wordWrap_; }
+    int borderStyle() const { return border_; }
     // Off: "&" shows as itself instead of marking an access key.
     void setUseMnemonic(bool m) { useMnemonic_ = m; repaint(); }
+    bool useMnemonic() const { return useMnemonic_; }
+    // On: the caption stays on one line, vertically centred, in a smaller
+    // size when it would not fit the width (a name tag).
+    void setOneLine(bool on) { oneLine_ = on; repaint(); }
+    bool oneLine() const { return oneLine_; }
 
 private:
     std::string caption_;
@@ -407,6 +413,7 @@ private:
     bool wordWrap_ = true;
     bool autoSize_ = false;
     bool useMnemonic_ = true;
+    bool oneLine_ = false;
     int border_ = 0;
 };
 

@@ -192,6 +192,26 @@ TEST_F(Form1Test, HoldingTheButtonOnSomeBuildingsShowsWhatTheyCover) {
     EXPECT_TRUE(bild(f, "royh").visible());
 }
 
+// Our faces run wider than the ones the tags were made for: the longest owner
+// a tag can name still stands whole on one line inside it.
+TEST_F(Form1Test, OwnerTagsHoldTheLongestNamesOnOneLine) {
+    for (const int dpi : {96, 120}) {
+        plat::unload<Form1>();
+        plat::DoEvents();
+        plat::testing::setDpi(dpi);
+        KleineSchrift = dpi == 96;
+        Form1& f = plat::the<Form1>();
+        f.show();
+        for (plat::Label* l : f.besitzerLabel)
+            for (const char* name : {"Computer 1", "Computer 3", "Christopherus", "Wolfgang-Wilm"}) {
+                l->setCaption(name);
+                l->setVisible(true);
+                EXPECT_EQ(plat::testing::shownLines(*l), std::vector<std::string>{name}) << dpi << " " << l->name();
+            }
+    }
+    plat::testing::setDpi(96);
+}
+
 // The card viewer and the help stay with their game: ending it closes them.
 TEST_F(Form1Test, CardsAndHelpOpenFromTheBoardAndCloseWithIt) {
     Form1& f = plat::the<Form1>();
