@@ -94,6 +94,9 @@ Color pixelAt(Form& f, int x, int y);
 // label (a line cut off at its bottom is not among them).
 std::vector<std::string> shownLines(const Label& l);
 
+// The entries of a list that lie wholly in its view as it is scrolled now.
+std::vector<std::string> shownRows(const ListBox& l);
+
 // Whole-stage facts.
 Form* topmostVisibleForm();
 
