@@ -79,7 +79,7 @@ const char* kListStyle =
     "QComboBox::down-arrow { image: url(:/pic/ui/combo-arrow.png); width: 12px; height: 8px; }"
     // A list's rows take its whole inner height, as under the original
     // platform's thin frame: a list sized for two rows shows two whole rows.
-    "QListWidget { padding: 0px 3px; }"
+    "QListWidget { padding: 0px 3px; border-radius: 4px; }"
     "QListWidget::item:selected { background: rgb(250,150,60); color: white; border-radius: 3px; }";
 
 }  // namespace
