@@ -346,6 +346,7 @@ Image::Image(Container* parent, std::string name) : Control(parent, std::move(na
 
 void Image::setPicture(const Picture& p) {
     picture_ = p;
+    if (autoSize_ && !stretch_ && !p.isNull()) setPx(px_[0], px_[1], p.width(), p.height());
     repaint();
 }
 

@@ -84,6 +84,8 @@ Picture snapshot(Form& f);
 bool savePicture(const Picture& p, const std::string& pngPath);
 // Colour (0x00BBGGRR) of a pixel of a picture, or of a window as rendered.
 Color pixelAt(const Picture& p, int x, int y);
+// How opaque a pixel of a picture is: 0 clear to 255 solid.
+int alphaAt(const Picture& p, int x, int y);
 
 // Opens a real message box on the stage, runs the action while it is open, then closes it.
 void withModalBox(const std::function<void()>& whileOpen);

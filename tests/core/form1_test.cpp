@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/form1.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/resbild.h"
+#include "fields/dienste.h"
 #include "frontend/hilfe.h"
 #include "fields/karten.h"
 #include "core/spielstand.h"
@@ -210,6 +216,107 @@ TEST_F(Form1Test, OwnerTagsHoldTheLongestNamesOnOneLine) {
             }
     }
     plat::testing::setDpi(96);
+}
+
+// The board as a long game leaves it: every building and park stands, an
+// entrance stands on every place or every place is offered to a placement
+// (brought to the front, as the placement does), the cars are out of sight.
+Form1& brettVoll(bool angeboten) {
+    Form1& f = plat::the<Form1>();
+    f.show();
+    for (plat::Image* g : f.gebaeude) g->setVisible(true);
+    for (int n = 2; n <= kLetzterPlatz; ++n) EingangBelegt[n] = !angeboten;
+    EingaengeAuffrischen(false);
+    for (int n = 2; angeboten && n <= kLetzterPlatz; ++n) {
+        EingangBild = f.eingangsplatz[n];
+        EingangBildBelegt = false;
+        EingangsplatzZeigen(n);
+    }
+    for (char b : kAutoBuchstaben) f.auto_(b).setVisible(false);
+    return f;
+}
+
+// Where a picture on the board lies in the board window's pixels.
+std::pair<int, int> imFenster(const Form1& f, const plat::Control& c) {
+    return {int(std::lround(f.Picture1.pxLeft()) + std::lround(c.pxLeft())),
+            int(std::lround(f.Picture1.pxTop()) + std::lround(c.pxTop()))};
+}
+
+// Whatever stands on the board, a car on any field is seen whole in front of it.
+TEST_F(Form1Test, NoCarIsEverHidden) {
+    plat::testing::setDpi(96);
+    KleineSchrift = true;
+    for (const bool angeboten : {false, true}) {
+        Form1& f = brettVoll(angeboten);
+        for (plat::Label* l : f.besitzerLabel) {
+            l->setCaption("Computer 1");
+            l->setVisible(true);
+        }
+        plat::Image& a = f.Autob;
+        a.setVisible(true);
+        for (const int bildId : {129, 132}) {  // heading down, heading right
+            a.setPicture(LadeResBild(bildId, "Auto"));
+            const plat::Picture bild = a.picture();
+            for (int feld = 1; feld <= 30; ++feld) {
+                a.move(Spielfeld[feld - 1].links, Spielfeld[feld - 1].oben);
+                const plat::Picture foto = plat::testing::snapshot(f);
+                const auto [x0, y0] = imFenster(f, a);
+                int verdeckt = 0;
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x)
+                        if (plat::testing::alphaAt(bild, x, y) == 255 &&
+                            plat::testing::pixelAt(foto, x0 + x, y0 + y) != plat::testing::pixelAt(bild, x, y))
+                            ++verdeckt;
+                EXPECT_EQ(verdeckt, 0) << "field " << feld << (angeboten ? ", places offered" : "");
+            }
+        }
+        plat::unload<Form1>();
+        plat::DoEvents();
+    }
+    plat::testing::setDpi(96);
+}
+
+// The pictures standing on the board leave the fields' tiles and numbers and
+// the road's middle line as the bare board shows them.
+TEST_F(Form1Test, FieldsAndRoadStayInSight) {
+    plat::testing::setDpi(96);
+    KleineSchrift = true;
+    Form1& leer = plat::the<Form1>();
+    leer.show();
+    for (char b : kAutoBuchstaben) leer.auto_(b).setVisible(false);
+    const plat::Picture vorher = plat::testing::snapshot(leer);
+    // Where the board picture's pixels (those of the 120-DPI design) lie in the window.
+    const int x0 = int(std::lround(leer.Picture1.pxLeft())), y0 = int(std::lround(leer.Picture1.pxTop()));
+    plat::unload<Form1>();
+    plat::DoEvents();
+    auto mitte = [](int feld) {
+        const brett::Feld& f = brett::kFelder[size_t(feld - 1)];
+        return std::pair{f.left120 / 12.0 + 12, f.top120 / 12.0 + 20};
+    };
+    for (const bool angeboten : {false, true}) {
+        SCOPED_TRACE(angeboten ? "places offered" : "entrances standing");
+        const plat::Picture nachher = plat::testing::snapshot(brettVoll(angeboten));
+        auto gleich = [&](double x, double y) {
+            const int px = x0 + int(std::floor(x)), py = y0 + int(std::floor(y));
+            return plat::testing::pixelAt(nachher, px, py) == plat::testing::pixelAt(vorher, px, py);
+        };
+        for (int feld = 1; feld <= 30; ++feld) {
+            const auto [cx, cy] = mitte(feld);
+            int anders = 0;
+            for (double y = cy - 10; y < cy + 10; ++y)  // the tile
+                for (double x = cx - 10; x < cx + 10; ++x) anders += !gleich(x, y);
+            for (double y = cy - 14; y < cy - 5; ++y)  // its number
+                for (double x = cx + 6; x < cx + 15; ++x) anders += !gleich(x, y);
+            EXPECT_EQ(anders, 0) << "field " << feld;
+            if (angeboten) continue;  // an offered place lies over the road while the placement lasts
+            const auto [nx, ny] = mitte(feld % 30 + 1);
+            int weg = 0;
+            for (double t = 0; t < 1; t += 0.02) weg += !gleich(cx + (nx - cx) * t, cy + (ny - cy) * t);
+            EXPECT_EQ(weg, 0) << "road from field " << feld;
+        }
+        plat::unload<Form1>();
+        plat::DoEvents();
+    }
 }
 
 // The card viewer and the help stay with their game: ending it closes them.
