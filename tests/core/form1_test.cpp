@@ -276,6 +276,44 @@ TEST_F(Form1Test, NoCarIsEverHidden) {
     plat::testing::setDpi(96);
 }
 
+// A park and a building of its hotel that share some ground: the building's
+// roof lies over the park.
+TEST_F(Form1Test, ParksLieUnderTheBuildings) {
+    KleineSchrift = true;
+    Form1& f = plat::the<Form1>();
+    f.show();
+    for (char b : kAutoBuchstaben) f.auto_(b).setVisible(false);
+    int paare = 0;
+    for (std::size_t p = 0; p < f.gebaeude.size(); ++p) {
+        if (katalog::kGebaeude[p].stufe != katalog::Park) continue;
+        for (std::size_t g = 0; g < f.gebaeude.size(); ++g) {
+            if (g == p || katalog::kGebaeude[g].hotel != katalog::kGebaeude[p].hotel) continue;
+            plat::Image& park = *f.gebaeude[p];
+            plat::Image& haus = *f.gebaeude[g];
+            park.setVisible(true);
+            haus.setVisible(true);
+            const plat::Picture foto = plat::testing::snapshot(f);
+            const plat::Picture bild = haus.picture();
+            const auto [hx, hy] = imFenster(f, haus);
+            const auto [px0, py0] = imFenster(f, park);
+            int verdeckt = 0, gemeinsam = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    const int fx = hx + x, fy = hy + y;
+                    if (fx < px0 || fy < py0 || fx >= px0 + park.pxWidth() || fy >= py0 + park.pxHeight()) continue;
+                    if (plat::testing::alphaAt(bild, x, y) < 255) continue;
+                    ++gemeinsam;
+                    if (plat::testing::pixelAt(foto, fx, fy) != plat::testing::pixelAt(bild, x, y)) ++verdeckt;
+                }
+            paare += gemeinsam > 0;
+            EXPECT_EQ(verdeckt, 0) << park.name() << " over " << haus.name();
+            park.setVisible(false);
+            haus.setVisible(false);
+        }
+    }
+    EXPECT_GT(paare, 0) << "no park shares ground with a building";
+}
+
 // The pictures standing on the board leave the fields' tiles and numbers and
 // the road's middle line as the bare board shows them.
 TEST_F(Form1Test, FieldsAndRoadStayInSight) {
