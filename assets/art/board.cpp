@@ -6,6 +6,7 @@
 
 #include "artgen.h"
 #include "emblem.h"
+#include "plan.h"
 #include "style.h"
 
 namespace art {
@@ -13,18 +14,10 @@ namespace {
 
 constexpr int kW = 741, kH = 427;
 
-struct Box { double x, y, w, h; };
-Box box(const brett::Rechteck& r, double grow = 0) {
-    return {px(r.left) - grow, px(r.top) - grow, px(r.width) + 2 * grow, px(r.height) + 2 * grow};
-}
-bool inside(const Box& b, double x, double y, double margin = 0) {
-    return x > b.x - margin && x < b.x + b.w + margin && y > b.y - margin && y < b.y + b.h + margin;
-}
-// Centre of a field: the middle of a car standing there.
-std::pair<double, double> centre(int feld) {
-    const auto& f = brett::kFelder[size_t(feld - 1)];
-    return {px(f.left120) + 12, px(f.top120) + 20};
-}
+using plan::box;
+using plan::Box;
+using plan::centre;
+using plan::inside;
 
 // A small deterministic generator so the picture is the same on every build.
 struct Lcg {
@@ -32,20 +25,9 @@ struct Lcg {
     double next() { s = s * 1664525u + 1013904223u; return (s >> 8) / double(1u << 24); }
 };
 
-double distToRoad(double x, double y) {
-    double best = 1e9;
-    for (int i = 1; i <= 30; ++i) {
-        auto [ax, ay] = centre(i);
-        auto [bx, by] = centre(i % 30 + 1);
-        const double dx = bx - ax, dy = by - ay, t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
-    }
-    return best;
-}
-
 bool occupied(double x, double y, double margin) {
-    if (distToRoad(x, y) < 16 + margin) return true;
-    for (const auto& g : katalog::kGebaeude) if (inside(box(g.r, 4), x, y, margin)) return true;
+    if (plan::distToRoad(x, y) < plan::kRoadWidth / 2 + 1 + margin) return true;
+    for (const auto& g : katalog::kGebaeude) if (inside(plan::standsAt(g), x, y, margin + 4)) return true;
     for (const auto& e : brett::kEingangsplaetze) if (inside(box(e.r, 1), x, y, margin)) return true;
     for (const auto& l : brett::kBesitzerLabels) if (inside(box(l.r), x, y, margin)) return true;
     if (inside(box(brett::kBank, 3), x, y, margin) || inside(box(brett::kRathaus, 3), x, y, margin)) return true;
@@ -88,7 +70,7 @@ void plots(Canvas& c) {
     // rectangles shows one outline round the whole
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& g : katalog::kGebaeude) {
-            const Box b = box(g.r, 5);
+            const Box s = plan::standsAt(g), b{s.x - 4, s.y - 4, s.w + 8, s.h + 8};
             const Color col = hotelColor(g.hotel);
             if (pass == 0) {
                 c.noPen();
@@ -105,7 +87,7 @@ void plots(Canvas& c) {
         const Color col = hotelColor(h);
         for (const auto& g : katalog::kGebaeude) {
             if (g.hotel != h) continue;
-            const Box b = box(g.r, 3);
+            const Box s = plan::standsAt(g), b{s.x - 2, s.y - 2, s.w + 4, s.h + 4};
             c.save();
             c.clipRect(b.x, b.y, b.w, b.h);
             c.pen(col, 0.6, 60);
@@ -117,7 +99,7 @@ void plots(Canvas& c) {
         // the emblem goes in the middle of the main building's place
         for (const auto& g : katalog::kGebaeude)
             if (g.hotel == h) {
-                const Box b = box(g.r);
+                const Box b = plan::standsAt(g);
                 const double s = std::min({b.w, b.h, 34.0}) * 0.8;
                 c.noPen();
                 c.brush(rgb(255, 255, 255), 150);
@@ -129,17 +111,15 @@ void plots(Canvas& c) {
 }
 
 void road(Canvas& c) {
-    Pts ring;
-    for (int i = 1; i <= 30; ++i) ring.push_back(centre(i));
-    ring.push_back(ring.front());
+    const Pts& ring = plan::roadLine();
     c.noBrush();
-    c.pen(kShadow, 30, 40);
+    c.pen(kShadow, plan::kRoadWidth, 40);
     c.translate(2, 3);
     c.polyline(ring);
     c.translate(-2, -3);
-    c.pen(kRoadEdge, 30);
+    c.pen(kRoadEdge, plan::kRoadWidth);
     c.polyline(ring);
-    c.pen(kRoad, 25);
+    c.pen(kRoad, plan::kRoadWidth - 5);
     c.polyline(ring);
     c.pen(rgb(250, 250, 250), 1.2, 170);
     for (size_t i = 0; i + 1 < ring.size(); ++i) {
@@ -207,21 +187,23 @@ void fields(Canvas& c) {
         const auto& f = brett::kFelder[size_t(i - 1)];
         auto [x, y] = centre(i);
         const Color col = f.art == 'g' ? kFieldMoney : f.art == 'b' ? kFieldBuild : f.art == 'a' ? kFieldFree : kFieldEntrance;
+        const Box t = plan::tile(i), d = plan::numberDisc(i);
         c.pen(darker(col, 0.5), 1.2);
         c.radialBrush(x - 5, y - 5, 22, {{0, lighter(col, 0.4)}, {1, col}});
-        c.roundRect(x - 11, y - 11, 22, 22, 6, 6);
+        c.roundRect(t.x, t.y, t.w, t.h, 6, 6);
         fieldSign(c, f.art, x, y);
         // the number on a little disc at the tile's corner
         c.pen(darker(col, 0.5), 0.8);
         c.brush(rgb(255, 255, 255));
-        c.ellipse(x + 5, y - 15, 11, 11);
-        c.text(x + 5, y - 15, 11, 11, std::to_string(i), kFontPlain, 7, true, kInk);
+        c.ellipse(d.x, d.y, d.w, d.h);
+        c.text(d.x, d.y, d.w, d.h, std::to_string(i), kFontPlain, 7, true, kInk);
     }
 }
 
+// Pavement where an entrance can stand; the road runs over it.
 void verges(Canvas& c) {
     for (const auto& e : brett::kEingangsplaetze) {
-        const Box b = box(e.r);
+        const Box b = plan::entranceStrip(e);
         c.pen(rgb(200, 190, 160), 0.8);
         c.brush(rgb(232, 226, 200), 200);
         c.roundRect(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 3, 3);
@@ -278,8 +260,8 @@ void drawBoard() {
     ground(c);
     water(c);
     plots(c);
-    road(c);
     verges(c);
+    road(c);
     places(c);
     fields(c);
     greenery(c);

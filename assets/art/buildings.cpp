@@ -5,6 +5,7 @@
 
 #include "artgen.h"
 #include "emblem.h"
+#include "plan.h"
 #include "style.h"
 
 namespace art {
@@ -249,14 +250,18 @@ void park(Canvas& c, Hotel h, double w, double hh) {
 }  // namespace
 
 ART_MODULE(buildings) {
+    // Each stands in the part of its image that leaves the road, the fields,
+    // the labels and the entrances in sight; the rest of the image is clear.
     for (const auto& g : katalog::kGebaeude) {
-        const int w = int(std::lround(px(g.r.width))), h = int(std::lround(px(g.r.height)));
-        Canvas c(w, h);
-        const std::string_view n = g.bild;
-        const char last = char(std::tolower(static_cast<unsigned char>(n.back())));
-        if (last == 'p') park(c, g.hotel, w, h);
-        else building(c, g.hotel, w, h, !(last >= '1' && last <= '4'));
-        emit("pic/board/" + std::string(n), c);
+        const plan::Box bild = plan::box(g.r), steht = plan::standsAt(g);
+        Canvas c(int(std::lround(bild.w)), int(std::lround(bild.h)));
+        c.save();
+        c.translate(steht.x - bild.x, steht.y - bild.y);
+        if (g.stufe == katalog::Park) park(c, g.hotel, steht.w, steht.h);
+        else building(c, g.hotel, steht.w, steht.h, g.stufe == katalog::Haupt);
+        c.restore();
+        plan::keepClear(c, bild, plan::Keeps::Everything);
+        emit("pic/board/" + std::string(g.bild), c);
     }
     // A small main building of each hotel for the free building phase's buttons.
     for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {

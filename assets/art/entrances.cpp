@@ -1,22 +1,14 @@
 // The entrance places: an entrance standing there (a hotel doorway under an
-// awning, green) and the free place offered (blue), each at its place's size.
+// awning, green, in the part of the place off the road) and the free place
+// offered (blue), each at its place's size.
 #include <cmath>
 
 #include "artgen.h"
+#include "plan.h"
 #include "style.h"
 
 namespace art {
 namespace {
-
-// Side of the place that faces its field's road: 0 top, 1 right, 2 bottom, 3 left.
-int roadSide(const brett::Eingangsplatz& e) {
-    const auto& f = brett::kFelder[size_t(e.feld - 1)];
-    const double fx = px(f.left120) + 12, fy = px(f.top120) + 20;
-    const double cx = px(e.r.left) + px(e.r.width) / 2, cy = px(e.r.top) + px(e.r.height) / 2;
-    const double dx = fx - cx, dy = fy - cy;
-    if (std::abs(dx) * px(e.r.height) > std::abs(dy) * px(e.r.width)) return dx > 0 ? 1 : 3;
-    return dy > 0 ? 2 : 0;
-}
 
 // Draws in a frame where the road lies below: width w along the road, depth d.
 void doorway(Canvas& c, double w, double d) {
@@ -71,17 +63,25 @@ void offered(Canvas& c, double w, double h) {
 
 ART_MODULE(entrances) {
     for (const auto& e : brett::kEingangsplaetze) {
-        const int w = int(std::lround(px(e.r.width))), h = int(std::lround(px(e.r.height)));
+        const plan::Box platz = plan::box(e.r), streifen = plan::entranceStrip(e);
+        const int w = int(std::lround(platz.w)), h = int(std::lround(platz.h));
+        const double sw = streifen.w, sh = streifen.h;
+        // The doorway stands in its strip, facing the road; the rest of the place is clear.
         Canvas set(w, h);
-        switch (roadSide(e)) {
-            case 0: set.translate(w, h); set.rotate(180); doorway(set, w, h); break;
-            case 1: set.translate(0, h); set.rotate(-90); doorway(set, h, w); break;
-            case 3: set.translate(w, 0); set.rotate(90); doorway(set, h, w); break;
-            default: doorway(set, w, h); break;
+        set.save();
+        set.translate(streifen.x - platz.x, streifen.y - platz.y);
+        switch (plan::roadSide(e)) {
+            case 0: set.translate(sw, sh); set.rotate(180); doorway(set, sw, sh); break;
+            case 1: set.translate(0, sh); set.rotate(-90); doorway(set, sh, sw); break;
+            case 3: set.translate(sw, 0); set.rotate(90); doorway(set, sh, sw); break;
+            default: doorway(set, sw, sh); break;
         }
+        set.restore();
+        plan::keepClear(set, platz, plan::Keeps::Marks);
         emit("res/EINGANGN/" + std::to_string(700 + e.nummer), set);
         Canvas free(w, h);
         offered(free, w, h);
+        plan::keepClear(free, platz, plan::Keeps::Marks);
         emit("res/EINGANGS/" + std::to_string(800 + e.nummer), free);
     }
 }

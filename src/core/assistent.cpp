@@ -47,6 +47,9 @@ int zeichen(const std::string& s) {
 
 int gerundet(double v) { return int(std::lround(v)); }
 
+// How long a plain text of n characters stays in the bubble.
+int Anzeigedauer(int n) { return int(std::clamp<long long>(42LL * n, 0, kMaxIntervall)); }
+
 // Waits until the previous appearance is over; a question waits for its
 // answer. An appearance that overruns its time is sent home at once. False
 // when the program ends meanwhile.
@@ -141,14 +144,18 @@ void AssistentSagt(const std::string& text, int modus) {
         neueFrist(0);
         return;
     }
-    const int intervall = int(std::min<long long>(42LL * laenge, kMaxIntervall));
-    s.neuerText(text, laenge > 110);
+    const bool rollt = laenge > Sprech::kRollLaenge;
+    const int intervall = Anzeigedauer(laenge);
+    s.neuerText(text, rollt);
     a.Unsichtbar.setInterval(intervall);
     SprechLaenge = laenge;
     a.runterfahren();
     if (modus == kModusAugen) a.Timer1.setEnabled(true);
     ImmerOben(a, true);
-    neueFrist(2 * kSlide + a.Start1.interval() + intervall + kSpielraum);
+    const plat::Millis bleibt = 2 * kSlide + a.Start1.interval() + intervall;
+    const plat::Millis gerollt =
+        rollt ? s.Timer1.interval() + s.Timer2.interval() + Anzeigedauer(laenge - Sprech::kRollZeichen) + kSlide : 0;
+    neueFrist(std::max(bleibt, gerollt) + kSpielraum);
 }
 
 // ---------------------------------------------------------------------------
@@ -296,6 +303,12 @@ void Assistent::Verschieb() {
     Sprech& s = plat::the<Sprech>();
     s.setTop(oben_ - 2704);
     s.setLeft(gerundet(left()) - 4728);
+}
+
+void Assistent::textGerollt() {
+    // The rest of a long text, scrolled into sight, has its own time to be read.
+    if (!Unsichtbar.enabled()) return;
+    if (Sprech* s = plat::loaded<Sprech>()) Unsichtbar.setInterval(Anzeigedauer(zeichen(s->Label1.caption())));
 }
 
 void Assistent::runterfahren() {

@@ -67,6 +67,8 @@ public:
     void hochfahren();
     // Back to the parked place at once, everything of the appearance stopped.
     void parken();
+    // The bubble has scrolled its long text: the hide waits for the rest to be read.
+    void textGerollt();
 
 private:
     int oben_ = kGeparkt;

@@ -152,10 +152,13 @@ Form1::Form1() : plat::Form("Form1") {
         l.setForeColor(b.color);
         l.setFont(plat::Font{"MS Sans Serif", 8.25, true});
         l.setAlignment(2);
+        l.setOneLine(true);  // a name tag: a long name takes a smaller size, never a second line
         l.setVisible(false);
     }
 
-    // Cars in the start area, heading down.
+    // Cars in the start area, heading down. A car takes the size of its
+    // picture, so one turned across the road shows whole.
+    for (char b : kAutoBuchstaben) auto_(b).setAutoSize(true);
     Autor.move(6960, 1320, 288, 480);
     Autor.setPicture(LadeResBild(137, "Auto"));
     Autoe.move(7320, 1320, 288, 480);
@@ -170,6 +173,15 @@ Form1::Form1() : plat::Form("Form1") {
     Info.setForeColor(0x000000);
     Info.setFont(plat::Font{"Comic Sans MS", 7.8, true});
     Info.setVisible(false);
+
+    // On the board the parks lie under the buildings, and whatever is brought
+    // to the front (an offered entrance place) stays behind the owner labels,
+    // the cars and the car tip: no car is ever hidden.
+    for (std::size_t n = 0; n < gebaeude.size(); ++n)
+        if (katalog::kGebaeude[n].stufe == katalog::Park) gebaeude[n]->zOrder(1);
+    for (plat::Label* l : besitzerLabel) l->setLayer(1);
+    for (char b : kAutoBuchstaben) auto_(b).setLayer(2);
+    Info.setLayer(3);
 
     // The board's own handlers.
     onLoad = [this] { einrichten(); };
@@ -316,7 +328,7 @@ void Form1::zeigeTipp(plat::Image& a, char b, double x, double y) {
 
 void ZeigeAllesFuerBildschirmfoto(Form1& f) {
     for (plat::Image* g : f.gebaeude) g->setVisible(true);
-    static const char* const kNamen[] = {"Anna", "Computer 1", "Computer 2", "Computer 3"};
+    static const char* const kNamen[] = {"Christopherus", "Computer 1", "Computer 2", "Computer 3"};
     for (std::size_t n = 0; n < f.besitzerLabel.size(); ++n) {
         f.besitzerLabel[n]->setCaption(kNamen[n % 4]);
         f.besitzerLabel[n]->setVisible(true);
@@ -326,7 +338,4 @@ void ZeigeAllesFuerBildschirmfoto(Form1& f) {
         i.setVisible(true);
         i.zOrder(0);
     }
-    for (plat::Label* l : f.besitzerLabel) l->zOrder(0);
-    for (char b : kAutoBuchstaben) f.auto_(b).zOrder(0);
-    f.Info.zOrder(0);
 }

@@ -77,16 +77,18 @@ Sprech::Sprech()
     };
     Timer2.onTimer = [this] {
         Timer2.setEnabled(false);
-        // Drops the first 30 characters (UTF-8 aware); a shorter text stays.
+        // Drops the first characters (UTF-8 aware); a shorter text stays.
         const std::string& t = Label1.caption();
         size_t pos = 0;
         int n = 0;
-        while (pos < t.size() && n < 30) {
+        while (pos < t.size() && n < kRollZeichen) {
             ++pos;
             while (pos < t.size() && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80) ++pos;
             ++n;
         }
-        if (n == 30) Label1.setCaption(t.substr(pos));
+        if (n < kRollZeichen) return;
+        Label1.setCaption(t.substr(pos));
+        if (Assistent* a = plat::loaded<Assistent>()) a->textGerollt();
     };
 
     onLoad = [this] {

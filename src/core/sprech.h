@@ -30,6 +30,9 @@ public:
     plat::Timer Timer2;
 
     static constexpr plat::Color kFarbe = 0x00004090;
+    // A text longer than this scrolls once, by this many characters.
+    static constexpr int kRollLaenge = 110;
+    static constexpr int kRollZeichen = 30;
 
 private:
     plat::Picture aussehen() const;

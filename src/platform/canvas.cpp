@@ -190,6 +190,9 @@ void Canvas::clipEllipse(double x, double y, double w, double h) {
 }
 void Canvas::setOpacity(double o) { impl_->p.setOpacity(std::clamp(o, 0.0, 1.0)); }
 void Canvas::setAntialias(bool on) { impl_->p.setRenderHint(QPainter::Antialiasing, on); }
+void Canvas::setErasing(bool on) {
+    impl_->p.setCompositionMode(on ? QPainter::CompositionMode_DestinationOut : QPainter::CompositionMode_SourceOver);
+}
 
 // The painter writes straight into the image, so hand out deep copies only.
 Picture Canvas::toPicture() const { return Picture(std::make_shared<QImage>(impl_->img.copy())); }

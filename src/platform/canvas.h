@@ -69,6 +69,8 @@ public:
     void clipEllipse(double x, double y, double w, double h);
     void setOpacity(double o);  // 0..1 for what follows
     void setAntialias(bool on);
+    // On: the shapes that follow wipe out what lies under them (to transparent).
+    void setErasing(bool on);
 
     Picture toPicture() const;
     bool savePng(const std::string& realPath) const;

@@ -346,6 +346,32 @@ void Control::zOrder(int position) {
     if (!widget_) return;
     if (position == 0) widget_->raise();
     else widget_->lower();
+    keepLayers(position == 0);
+}
+
+void Control::setLayer(int layer) {
+    layer_ = layer;
+    zOrder(0);
+}
+
+// After a control went to the front, the siblings of higher layers go in front
+// of it again; after it went to the back, those of lower layers behind it. Each
+// group keeps its order by layer, then by how they stood.
+void Control::keepLayers(bool raised) {
+    QWidget* parent = widget_->parentWidget();
+    if (!parent) return;
+    std::vector<Control*> again;
+    for (QObject* o : parent->children()) {
+        if (!o->isWidgetType()) continue;
+        Control* k = detail::controlOf(static_cast<QWidget*>(o));
+        if (!k || k == this || k->widget_ != o) continue;
+        if (raised ? k->layer_ > layer_ : k->layer_ < layer_) again.push_back(k);
+    }
+    std::stable_sort(again.begin(), again.end(), [](const Control* a, const Control* b) { return a->layer_ < b->layer_; });
+    if (raised)
+        for (Control* k : again) k->widget_->raise();
+    else
+        for (auto it = again.rbegin(); it != again.rend(); ++it) (*it)->widget_->lower();
 }
 
 void Control::refresh() {

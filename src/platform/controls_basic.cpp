@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "system.h"
+#include "testing.h"
 #include "ui_internal.h"
 
 namespace plat {
@@ -73,22 +75,38 @@ QRectF runInShape(const QRegion& shape, int w, int top, int bottom, int margin) 
     return QRectF(best + margin, top, len, bottom - top);
 }
 
-// A word-wrapped caption in a shaped window (the assistant's bubble) keeps
-// inside the shape, as its rim curves: each line takes the part of its row
-// that the shape covers, a margin away from the rim.
-void drawInShape(QPainter& p, const QRegion& shape, const QRect& r, int align, const QString& text) {
-    const QFontMetricsF fm(p.font());
-    const int lineH = int(std::ceil(fm.height()));
-    const int margin = std::max(2, int(std::lround(fm.height() * 0.4)));
-    const QRegion inside = shape.intersected(r);
-    if (inside.isEmpty()) return;
-    int y = std::max(r.top(), inside.boundingRect().top() + margin);
+// One line of a caption as painted: its text and the start of its baseline.
+struct PaintedLine {
+    QString text;
+    QPointF at;
+};
+
+// A caption's words, with a "\n" entry at each of its line breaks.
+QStringList captionWords(const QString& text) {
     QStringList words;
     const QString flat = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QString& part : flat.split(u'\n')) {
         words += part.split(u' ', Qt::SkipEmptyParts);
         words += QStringLiteral("\n");
     }
+    return words;
+}
+
+// A word-wrapped caption in a shaped window (the assistant's bubble) keeps
+// inside the shape, as its rim curves: each line takes the part of its row
+// that the shape covers, a margin away from the rim. A line that would not
+// fit above the label's bottom is not drawn at all; whole tells whether every
+// word found its place.
+std::vector<PaintedLine> linesInShape(const QFontMetricsF& fm, const QRegion& shape, const QRect& r, int align,
+                                      const QString& text, bool& whole) {
+    std::vector<PaintedLine> out;
+    whole = false;
+    const int lineH = int(std::ceil(fm.height()));
+    const int margin = std::max(2, int(std::lround(fm.height() * 0.4)));
+    const QRegion inside = shape.intersected(r);
+    if (inside.isEmpty()) return out;
+    int y = std::max(r.top(), inside.boundingRect().top() + margin);
+    QStringList words = captionWords(text);
     qsizetype next = 0;
     while (next < words.size() && y + lineH <= r.bottom() + 1) {
         const QRectF run = runInShape(inside, r.width(), y, y + lineH, margin);
@@ -120,10 +138,55 @@ void drawInShape(QPainter& p, const QRegion& shape, const QRect& r, int align, c
         }
         const double width = fm.horizontalAdvance(line);
         const double x = align == 1 ? run.right() - width : align == 2 ? run.center().x() - width / 2 : run.left();
-        p.drawText(QPointF(x, y + fm.ascent()), line);
+        if (!line.isEmpty()) out.push_back({line, QPointF(x, y + fm.ascent())});
         y += int(std::ceil(fm.lineSpacing()));
     }
+    // Only line breaks may be left over.
+    whole = std::all_of(words.begin() + next, words.end(), [](const QString& w) { return w == u'\n'; });
+    return out;
 }
+
+// The lines that Qt's own word wrap gives a caption in r, as far as they lie
+// wholly inside it.
+std::vector<PaintedLine> wrappedLines(const QFont& f, const QRect& r, bool wrap, const QString& text) {
+    std::vector<PaintedLine> out;
+    double y = 0;
+    for (const QString& part : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+        QTextLayout layout(part, f);
+        QTextOption o;
+        o.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(o);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(r.width());
+            if (y + l.height() > r.height() + 0.5) break;
+            const QString shown = part.mid(l.textStart(), l.textLength()).trimmed();
+            if (!shown.isEmpty()) out.push_back({shown, QPointF(r.left(), r.top() + y + l.ascent())});
+            y += l.height();
+        }
+        layout.endLayout();
+        if (y >= r.height()) break;
+    }
+    return out;
+}
+
+// A caption kept to one line: its font gives way, down to a size still
+// readable, until it fits the width; what still does not fit ends in "…".
+std::vector<PaintedLine> fittedLine(QFont& f, const QRect& r, int align, const QString& text) {
+    constexpr int kSmallest = 7;
+    const QString flat = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+    for (int px = f.pixelSize(); px > kSmallest; f.setPixelSize(--px)) {
+        const QFontMetricsF fm(f);
+        if (fm.horizontalAdvance(flat) <= r.width() - 2 && fm.height() <= r.height() + 1) break;
+    }
+    const QFontMetricsF fm(f);
+    const QString line = fm.elidedText(flat, Qt::ElideRight, r.width() - 2);
+    if (line.isEmpty()) return {};
+    const double width = fm.horizontalAdvance(line);
+    const double x = align == 1 ? r.right() - 1 - width : align == 2 ? r.center().x() + 0.5 - width / 2 : r.left() + 1;
+    return {{line, QPointF(x, r.center().y() + 0.5 - fm.height() / 2 + fm.ascent())}};
+}
+
 // The hover border of a picture with see-through parts runs round what it
 // shows, one pixel outside it (an arrow is outlined, not the box it lies in);
 // an opaque picture, or none, gets the plain line round the control.
@@ -162,6 +225,41 @@ void pictureBorder(QPainter& p, const Picture& picture, bool stretch, const QRec
     }
     p.drawImage(r.topLeft(), rim);
 }
+
+// A label's caption as it is painted: its font, where it goes, and its lines
+// when they are laid out here rather than by Qt's own word wrap.
+struct LabelCaption {
+    QFont font;
+    QRect box;
+    QString text;
+    int flags = 0;
+    bool ours = false;
+    std::vector<PaintedLine> lines;
+};
+
+LabelCaption layoutCaption(const Label& l, const QWidget& w) {
+    LabelCaption c;
+    c.font = detail::qfont(l.font());
+    const QRect r = w.rect();
+    c.box = l.borderStyle() == 1 ? r.adjusted(2, 1, -2, -1) : r;
+    c.text = l.useMnemonic() ? detail::captionText(l.caption()) : QString::fromStdString(l.caption());
+    c.flags = alignFlags(l.alignment()) | Qt::AlignTop | (l.wordWrap() ? Qt::TextWordWrap : 0);
+    if (l.oneLine()) {
+        c.ours = true;
+        c.lines = fittedLine(c.font, c.box, l.alignment(), c.text);
+    } else if (const Form* f = l.form(); f && f->hasRegion() && l.wordWrap() && l.enabled() && f->widget()) {
+        // A text that does not fit takes a slightly smaller size, so that it is read whole.
+        c.ours = true;
+        const QRegion shape = f->region().impl()->r.translated(-w.mapTo(f->widget(), QPoint(0, 0)));
+        const int smallest = std::max(8, int(c.font.pixelSize() * 0.8));
+        for (bool whole = false;; c.font.setPixelSize(c.font.pixelSize() - 1)) {
+            c.lines = linesInShape(QFontMetricsF(c.font), shape, c.box, l.alignment(), c.text, whole);
+            if (whole || c.font.pixelSize() <= smallest) break;
+        }
+    }
+    return c;
+}
+
 }  // namespace
 
 // ---- Label ----------------------------------------------------------------------------
@@ -176,26 +274,33 @@ Label::Label(Container* parent, std::string name) : Control(parent, std::move(na
             p.setRenderHint(QPainter::Antialiasing, false);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        p.setFont(detail::qfont(font_));
-        const int flags = alignFlags(align_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
-        const QRect tr = border_ == 1 ? r.adjusted(2, 1, -2, -1) : r;
-        const QString text = useMnemonic_ ? detail::captionText(caption_) : QString::fromStdString(caption_);
-        if (const Form* f = form(); f && f->hasRegion() && wordWrap_ && enabled_) {
-            p.setPen(detail::qcolor(fore_));
-            const QPoint at = w->mapTo(f->widget(), QPoint(0, 0));
-            drawInShape(p, f->region().impl()->r.translated(-at), tr, align_, text);
-            return;
-        }
+        const LabelCaption c = layoutCaption(*this, *w);
+        p.setFont(c.font);
+        auto draw = [&](QPointF d) {
+            if (!c.ours) p.drawText(c.box.translated(d.toPoint()), c.flags, c.text);
+            for (const PaintedLine& line : c.lines) p.drawText(line.at + d, line.text);
+        };
         if (!enabled_) {
             p.setPen(Qt::white);
-            p.drawText(tr.translated(1, 1), flags, text);
+            draw({1, 1});
             p.setPen(QColor(140, 136, 140));
         } else {
             p.setPen(detail::qcolor(fore_));
         }
-        p.drawText(tr, flags, text);
+        draw({0, 0});
     };
     attachWidget(w);
+}
+
+std::vector<std::string> testing::shownLines(const Label& l) {
+    std::vector<std::string> out;
+    const QWidget* w = l.widget();
+    if (!w) return out;
+    const LabelCaption c = layoutCaption(l, *w);
+    const std::vector<PaintedLine> lines =
+        c.ours ? c.lines : wrappedLines(c.font, c.box, l.wordWrap(), c.text);
+    for (const PaintedLine& line : lines) out.push_back(line.text.toStdString());
+    return out;
 }
 
 void Label::setCaption(const std::string& c) {
@@ -241,6 +346,7 @@ Image::Image(Container* parent, std::string name) : Control(parent, std::move(na
 
 void Image::setPicture(const Picture& p) {
     picture_ = p;
+    if (autoSize_ && !stretch_ && !p.isNull()) setPx(px_[0], px_[1], p.width(), p.height());
     repaint();
 }
 

@@ -158,6 +158,19 @@ void paintButton(QPainter& p, const QRect& area, const ButtonLook& b, bool hover
     }
 }
 
+// The part of its window a button is drawn in: one that runs past the
+// window's edge is drawn whole inside it, with room for its shadow, rather
+// than cut off.
+QRect inSight(const QWidget& w) {
+    QRect r = w.rect();
+    const QWidget* window = w.parentWidget();
+    if (!window) return r;
+    const QRect sight(w.mapFromParent(QPoint(0, 0)), window->size());
+    if (r.bottom() > sight.bottom()) r.setBottom(sight.bottom() - 1);
+    if (r.right() > sight.right()) r.setRight(sight.right() - 1);
+    return r.intersected(sight);
+}
+
 }  // namespace
 
 SSCommand::SSCommand(Container* parent, std::string name, std::string caption)
@@ -165,7 +178,7 @@ SSCommand::SSCommand(Container* parent, std::string name, std::string caption)
     back_ = rgb(255, 196, 84);
     auto* w = new detail::PaintWidget(parent ? parent->widget() : nullptr, this);
     w->painter = [this, w](QPainter& p) {
-        paintButton(p, w->rect(), {this, detail::captionText(caption_), font3D_, &picture_, 0.3}, w->hovered);
+        paintButton(p, inSight(*w), {this, detail::captionText(caption_), font3D_, &picture_, 0.3}, w->hovered);
     };
     attachWidget(w);
 }
@@ -192,7 +205,7 @@ CommandButton::CommandButton(Container* parent, std::string name, std::string ca
     back_ = rgb(132, 192, 250);
     auto* w = new detail::PaintWidget(parent ? parent->widget() : nullptr, this);
     w->painter = [this, w](QPainter& p) {
-        paintButton(p, w->rect(), {this, detail::captionText(caption_), 0, nullptr, 0.5}, w->hovered);
+        paintButton(p, inSight(*w), {this, detail::captionText(caption_), 0, nullptr, 0.5}, w->hovered);
     };
     attachWidget(w);
 }

@@ -10,6 +10,7 @@
 #include "core_internal.h"
 #include "internal.h"
 #include "system.h"
+#include "testing.h"
 #include "ui_internal.h"
 
 namespace plat {
@@ -76,6 +77,9 @@ const char* kListStyle =
     " border-radius: 6px; padding: 1px 3px; selection-background-color: rgb(250,150,60); selection-color: white; }"
     "QComboBox::drop-down { border: none; width: 18px; }"
     "QComboBox::down-arrow { image: url(:/pic/ui/combo-arrow.png); width: 12px; height: 8px; }"
+    // A list's rows take its whole inner height, as under the original
+    // platform's thin frame: a list sized for two rows shows two whole rows.
+    "QListWidget { padding: 0px 3px; border-radius: 4px; }"
     "QListWidget::item:selected { background: rgb(250,150,60); color: white; border-radius: 3px; }";
 
 }  // namespace
@@ -137,6 +141,16 @@ void ListBox::clear() {
     const QSignalBlocker block(widget_);
     if (kind_ == Kind::ComboBox) static_cast<QComboBox*>(widget_)->clear();
     else static_cast<QListWidget*>(widget_)->clear();
+}
+
+std::vector<std::string> testing::shownRows(const ListBox& l) {
+    std::vector<std::string> out;
+    if (l.kind() == Kind::ComboBox || !l.widget()) return out;
+    auto* lw = static_cast<QListWidget*>(l.widget());
+    const QRect view = lw->viewport()->rect();
+    for (int i = 0; i < lw->count(); ++i)
+        if (view.contains(lw->visualItemRect(lw->item(i)))) out.push_back(lw->item(i)->text().toStdString());
+    return out;
 }
 
 int ListBox::listCount() const { return int(items_.size()); }

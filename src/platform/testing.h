@@ -89,11 +89,20 @@ Picture snapshot(Form& f);
 bool savePicture(const Picture& p, const std::string& pngPath);
 // Colour (0x00BBGGRR) of a pixel of a picture, or of a window as rendered.
 Color pixelAt(const Picture& p, int x, int y);
+// How opaque a pixel of a picture is: 0 clear to 255 solid.
+int alphaAt(const Picture& p, int x, int y);
 
 // Opens a real message box on the stage, runs the action while it is open, then closes it.
 void withModalBox(const std::function<void()>& whileOpen);
 // Colour of a pixel of a window as rendered (window pixels).
 Color pixelAt(Form& f, int x, int y);
+
+// The lines of a label's caption as it paints them, each wholly inside the
+// label (a line cut off at its bottom is not among them).
+std::vector<std::string> shownLines(const Label& l);
+
+// The entries of a list that lie wholly in its view as it is scrolled now.
+std::vector<std::string> shownRows(const ListBox& l);
 
 // Whole-stage facts.
 Form* topmostVisibleForm();

@@ -140,6 +140,11 @@ Color pixelAt(const Picture& p, int x, int y) {
     return detail::fromQColor(img->pixelColor(x, y));
 }
 
+int alphaAt(const Picture& p, int x, int y) {
+    const QImage* img = p.image();
+    return img && img->valid(x, y) ? img->pixelColor(x, y).alpha() : 0;
+}
+
 Color pixelAt(Form& f, int x, int y) {
     if (!f.widget()) return 0;
     const QImage img = f.widget()->grab().toImage();

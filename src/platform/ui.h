@@ -127,7 +127,11 @@ public:
     const std::string& toolTipText() const { return tip_; }
     void setMouseIcon(const Picture& cursor);  // a custom mouse pointer over this control
 
-    void zOrder(int position = 0);  // 0 to the front, 1 to the back
+    void zOrder(int position = 0);  // 0 to the front, 1 to the back (of its layer)
+    // A control of a higher layer always lies in front of its siblings of a
+    // lower one, wherever zOrder moves them; every control starts in layer 0.
+    void setLayer(int layer);
+    int layer() const { return layer_; }
 
     // 0 manual, 1 automatic: with 1 a press starts dragging this control.
     int dragMode() const { return dragMode_; }
@@ -167,6 +171,10 @@ protected:
     std::string tip_;
     int dragMode_ = 0;
     Picture dragIcon_;
+    int layer_ = 0;
+
+private:
+    void keepLayers(bool raised);
 };
 
 // ---------------------------------------------------------------------------
@@ -401,8 +409,14 @@ public:
     void setAutoSize(bool a) { autoSize_ = a; repaint(); }
     void setBorderStyle(int s) { border_ = s; repaint(); }
     bool wordWrap() const { return wordWrap_; }
+    int borderStyle() const { return border_; }
     // Off: "&" shows as itself instead of marking an access key.
     void setUseMnemonic(bool m) { useMnemonic_ = m; repaint(); }
+    bool useMnemonic() const { return useMnemonic_; }
+    // On: the caption stays on one line, vertically centred, in a smaller
+    // size when it would not fit the width (a name tag).
+    void setOneLine(bool on) { oneLine_ = on; repaint(); }
+    bool oneLine() const { return oneLine_; }
 
 private:
     std::string caption_;
@@ -411,6 +425,7 @@ private:
     bool wordWrap_ = true;
     bool autoSize_ = false;
     bool useMnemonic_ = true;
+    bool oneLine_ = false;
     int border_ = 0;
 };
 
@@ -424,10 +439,14 @@ public:
     bool stretch() const { return stretch_; }
     void setBorderStyle(int s);  // 1 a thin border (hover feedback)
     int borderStyle() const { return border_; }
+    // On: unless stretched, the image takes the size of each picture it is
+    // given (a car turned across the road is as long as it is).
+    void setAutoSize(bool a) { autoSize_ = a; }
 
 private:
     Picture picture_;
     bool stretch_ = false;
+    bool autoSize_ = false;
     int border_ = 0;
 };
 

@@ -171,6 +171,62 @@ TEST_F(AssistentTest, LongTextScrollsOnceAfter5300ms) {
     EXPECT_EQ(s().Label1.caption(), text(110));
 }
 
+// Our faces run wider than the ones the bubble was made for. The game's
+// longest texts are still seen whole, the last words after the scroll, and
+// what the scroll brings stays its reading time before the bubble goes.
+TEST_F(AssistentTest, LongTextsAreReadWholeBeforeTheBubbleHides) {
+    const std::string texte[] = {
+        "Sie können diesen Eingang nicht bauen, weil sie entweder kein Hauptgebäude haben, oder schon alle Eingänge "
+        "gekauft haben",
+        "Der Computer 1 hat aufgrund von Zwangsverkauf sein Grundstück an Computer 2 verloren. Er muss nur 12000 DM "
+        "Bezahlen!",
+        "Sie haben aufgrund von Zwangsverkauf ihr Grundstück an Computer 3 verloren. Er muss nur 12000 DM Bezahlen!",
+        "Hi Maximilianus, ich bin Devuzo, der Assistent von Lumbo. Ich helfe dir gerne weiter und ich berichte dir was "
+        "läuft.",
+        "Sie haben noch gar kein Grundstück auf dem Sie anbauen können. Kaufen Sie eines wenn Sie auf ein Geldfeld "
+        "kommen!",
+    };
+    auto woerter = [](const std::string& s) {
+        std::vector<std::string> w;
+        for (size_t i = 0, j; i < s.size(); i = j + 1) {
+            j = std::min(s.find(' ', i), s.size());
+            if (j > i) w.push_back(s.substr(i, j - i));
+        }
+        return w;
+    };
+    for (const int dpi : {96, 120}) {
+        plat::unload<Sprech>();
+        plat::DoEvents();
+        plat::testing::setDpi(dpi);
+        for (const std::string& t : texte) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI: " + t);
+            AssistentSagt(t, 0);
+            std::vector<std::string> gesehen;
+            std::string zuletzt;
+            plat::Millis sichtbar = 0;
+            for (plat::Millis ms = 0; ms < 60000; ms += 4) {
+                plat::clock::advance(4);
+                if (s().isShown()) {
+                    if (s().Label1.caption() != zuletzt) {
+                        zuletzt = s().Label1.caption();
+                        sichtbar = 0;
+                        for (const std::string& zeile : plat::testing::shownLines(s().Label1))
+                            for (const std::string& w : woerter(zeile)) gesehen.push_back(w);
+                    }
+                    sichtbar += 4;
+                }
+                if (a().geparkt() && !a().Hochfahr.enabled() && !a().Runterfahr.enabled()) break;
+            }
+            for (const std::string& w : woerter(t))
+                EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), w), gesehen.end()) << "never seen: " << w;
+            const int zeichen = int(std::count_if(zuletzt.begin(), zuletzt.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+            EXPECT_GE(sichtbar, 42 * zeichen - 20) << "the last words went too soon";
+        }
+    }
+    plat::testing::setDpi(96);
+}
+
 TEST_F(AssistentTest, SecondTextWaitsUntilTheFirstHasLeftWhole) {
     const plat::Millis t0 = plat::now();
     plat::Millis sichtbar = 0;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/form1.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/resbild.h"
+#include "fields/dienste.h"
 #include "frontend/hilfe.h"
 #include "fields/karten.h"
 #include "core/spielstand.h"
@@ -190,6 +196,165 @@ TEST_F(Form1Test, HoldingTheButtonOnSomeBuildingsShowsWhatTheyCover) {
     EXPECT_TRUE(bild(f, "royh").visible());
     mouseUp(bild(f, "royh"));
     EXPECT_TRUE(bild(f, "royh").visible());
+}
+
+// Our faces run wider than the ones the tags were made for: the longest owner
+// a tag can name still stands whole on one line inside it.
+TEST_F(Form1Test, OwnerTagsHoldTheLongestNamesOnOneLine) {
+    for (const int dpi : {96, 120}) {
+        plat::unload<Form1>();
+        plat::DoEvents();
+        plat::testing::setDpi(dpi);
+        KleineSchrift = dpi == 96;
+        Form1& f = plat::the<Form1>();
+        f.show();
+        for (plat::Label* l : f.besitzerLabel)
+            for (const char* name : {"Computer 1", "Computer 3", "Christopherus", "Wolfgang-Wilm"}) {
+                l->setCaption(name);
+                l->setVisible(true);
+                EXPECT_EQ(plat::testing::shownLines(*l), std::vector<std::string>{name}) << dpi << " " << l->name();
+            }
+    }
+    plat::testing::setDpi(96);
+}
+
+// The board as a long game leaves it: every building and park stands, an
+// entrance stands on every place or every place is offered to a placement
+// (brought to the front, as the placement does), the cars are out of sight.
+Form1& brettVoll(bool angeboten) {
+    Form1& f = plat::the<Form1>();
+    f.show();
+    for (plat::Image* g : f.gebaeude) g->setVisible(true);
+    for (int n = 2; n <= kLetzterPlatz; ++n) EingangBelegt[n] = !angeboten;
+    EingaengeAuffrischen(false);
+    for (int n = 2; angeboten && n <= kLetzterPlatz; ++n) {
+        EingangBild = f.eingangsplatz[n];
+        EingangBildBelegt = false;
+        EingangsplatzZeigen(n);
+    }
+    for (char b : kAutoBuchstaben) f.auto_(b).setVisible(false);
+    return f;
+}
+
+// Where a picture on the board lies in the board window's pixels.
+std::pair<int, int> imFenster(const Form1& f, const plat::Control& c) {
+    return {int(std::lround(f.Picture1.pxLeft()) + std::lround(c.pxLeft())),
+            int(std::lround(f.Picture1.pxTop()) + std::lround(c.pxTop()))};
+}
+
+// Whatever stands on the board, a car on any field is seen whole in front of it.
+TEST_F(Form1Test, NoCarIsEverHidden) {
+    plat::testing::setDpi(96);
+    KleineSchrift = true;
+    for (const bool angeboten : {false, true}) {
+        Form1& f = brettVoll(angeboten);
+        for (plat::Label* l : f.besitzerLabel) {
+            l->setCaption("Computer 1");
+            l->setVisible(true);
+        }
+        plat::Image& a = f.Autob;
+        a.setVisible(true);
+        for (const int bildId : {129, 132}) {  // heading down, heading right
+            a.setPicture(LadeResBild(bildId, "Auto"));
+            const plat::Picture bild = a.picture();
+            for (int feld = 1; feld <= 30; ++feld) {
+                a.move(Spielfeld[feld - 1].links, Spielfeld[feld - 1].oben);
+                const plat::Picture foto = plat::testing::snapshot(f);
+                const auto [x0, y0] = imFenster(f, a);
+                int verdeckt = 0;
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x)
+                        if (plat::testing::alphaAt(bild, x, y) == 255 &&
+                            plat::testing::pixelAt(foto, x0 + x, y0 + y) != plat::testing::pixelAt(bild, x, y))
+                            ++verdeckt;
+                EXPECT_EQ(verdeckt, 0) << "field " << feld << (angeboten ? ", places offered" : "");
+            }
+        }
+        plat::unload<Form1>();
+        plat::DoEvents();
+    }
+    plat::testing::setDpi(96);
+}
+
+// A park and a building of its hotel that share some ground: the building's
+// roof lies over the park.
+TEST_F(Form1Test, ParksLieUnderTheBuildings) {
+    KleineSchrift = true;
+    Form1& f = plat::the<Form1>();
+    f.show();
+    for (char b : kAutoBuchstaben) f.auto_(b).setVisible(false);
+    int paare = 0;
+    for (std::size_t p = 0; p < f.gebaeude.size(); ++p) {
+        if (katalog::kGebaeude[p].stufe != katalog::Park) continue;
+        for (std::size_t g = 0; g < f.gebaeude.size(); ++g) {
+            if (g == p || katalog::kGebaeude[g].hotel != katalog::kGebaeude[p].hotel) continue;
+            plat::Image& park = *f.gebaeude[p];
+            plat::Image& haus = *f.gebaeude[g];
+            park.setVisible(true);
+            haus.setVisible(true);
+            const plat::Picture foto = plat::testing::snapshot(f);
+            const plat::Picture bild = haus.picture();
+            const auto [hx, hy] = imFenster(f, haus);
+            const auto [px0, py0] = imFenster(f, park);
+            int verdeckt = 0, gemeinsam = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    const int fx = hx + x, fy = hy + y;
+                    if (fx < px0 || fy < py0 || fx >= px0 + park.pxWidth() || fy >= py0 + park.pxHeight()) continue;
+                    if (plat::testing::alphaAt(bild, x, y) < 255) continue;
+                    ++gemeinsam;
+                    if (plat::testing::pixelAt(foto, fx, fy) != plat::testing::pixelAt(bild, x, y)) ++verdeckt;
+                }
+            paare += gemeinsam > 0;
+            EXPECT_EQ(verdeckt, 0) << park.name() << " over " << haus.name();
+            park.setVisible(false);
+            haus.setVisible(false);
+        }
+    }
+    EXPECT_GT(paare, 0) << "no park shares ground with a building";
+}
+
+// The pictures standing on the board leave the fields' tiles and numbers and
+// the road's middle line as the bare board shows them.
+TEST_F(Form1Test, FieldsAndRoadStayInSight) {
+    plat::testing::setDpi(96);
+    KleineSchrift = true;
+    Form1& leer = plat::the<Form1>();
+    leer.show();
+    for (char b : kAutoBuchstaben) leer.auto_(b).setVisible(false);
+    const plat::Picture vorher = plat::testing::snapshot(leer);
+    // Where the board picture's pixels (those of the 120-DPI design) lie in the window.
+    const int x0 = int(std::lround(leer.Picture1.pxLeft())), y0 = int(std::lround(leer.Picture1.pxTop()));
+    plat::unload<Form1>();
+    plat::DoEvents();
+    auto mitte = [](int feld) {
+        const brett::Feld& f = brett::kFelder[size_t(feld - 1)];
+        return std::pair{f.left120 / 12.0 + 12, f.top120 / 12.0 + 20};
+    };
+    for (const bool angeboten : {false, true}) {
+        SCOPED_TRACE(angeboten ? "places offered" : "entrances standing");
+        const plat::Picture nachher = plat::testing::snapshot(brettVoll(angeboten));
+        auto gleich = [&](double x, double y) {
+            const int px = x0 + int(std::floor(x)), py = y0 + int(std::floor(y));
+            return plat::testing::pixelAt(nachher, px, py) == plat::testing::pixelAt(vorher, px, py);
+        };
+        for (int feld = 1; feld <= 30; ++feld) {
+            const auto [cx, cy] = mitte(feld);
+            int anders = 0;
+            for (double y = cy - 10; y < cy + 10; ++y)  // the tile
+                for (double x = cx - 10; x < cx + 10; ++x) anders += !gleich(x, y);
+            for (double y = cy - 14; y < cy - 5; ++y)  // its number
+                for (double x = cx + 6; x < cx + 15; ++x) anders += !gleich(x, y);
+            EXPECT_EQ(anders, 0) << "field " << feld;
+            if (angeboten) continue;  // an offered place lies over the road while the placement lasts
+            const auto [nx, ny] = mitte(feld % 30 + 1);
+            int weg = 0;
+            for (double t = 0; t < 1; t += 0.02) weg += !gleich(cx + (nx - cx) * t, cy + (ny - cy) * t);
+            EXPECT_EQ(weg, 0) << "road from field " << feld;
+        }
+        plat::unload<Form1>();
+        plat::DoEvents();
+    }
 }
 
 // The card viewer and the help stay with their game: ending it closes them.

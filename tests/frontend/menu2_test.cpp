@@ -32,6 +32,27 @@ TEST_F(NeuesSpiel, OpensWithTheFirstEntriesAndPicture153) {
     EXPECT_FALSE(d.Picture1.picture().isNull());
 }
 
+// Each list shows two whole rows, on either screen, also once scrolled to its last entry.
+TEST_F(NeuesSpiel, ListsShowTwoWholeRows) {
+    using Zeilen = std::vector<std::string>;
+    plat::stage::show();  // a list lays out its rows once on screen
+    for (const int dpi : {96, 120}) {
+        plat::unload<Menu2>();
+        plat::DoEvents();
+        plat::testing::setDpi(dpi);
+        KleineSchrift = dpi == 96;
+        Menu2& d = dialog();
+        plat::DoEvents();
+        EXPECT_EQ(plat::testing::shownRows(d.List1), (Zeilen{"Rot", "Grün"})) << dpi;
+        EXPECT_EQ(plat::testing::shownRows(d.List2), (Zeilen{"1", "2"})) << dpi;
+        EXPECT_EQ(plat::testing::shownRows(d.List3), (Zeilen{"Putzfrau", "Hotelleiter"})) << dpi;
+        d.List3.setListIndex(2);
+        plat::DoEvents();
+        EXPECT_EQ(plat::testing::shownRows(d.List3), (Zeilen{"Hotelleiter", "Topmanager"})) << dpi;
+    }
+    plat::testing::setDpi(96);
+}
+
 TEST_F(NeuesSpiel, ArrowsCycleThroughTheFifteenPictures) {
     Menu2& d = dialog();
     for (int erwartet : {154, 155, 141}) {

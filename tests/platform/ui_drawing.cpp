@@ -77,3 +77,36 @@ TEST_F(UiDrawing, TheFrameStaysAboveTheControls) {
     }
     EXPECT_EQ(pt::pixelAt(f, 30, 40), rgb(0, 0, 255));  // inside the area it shows
 }
+
+// A button that its window's edge would cut (the win screen's "Menü" lies a
+// pixel past the screen's bottom) is drawn whole inside the window.
+TEST_F(UiDrawing, AButtonPastTheWindowsEdgeIsDrawnInsideIt) {
+    Leinwand f;
+    SSCommand knopf(&f, "Knopf", "Menü");
+    knopf.move(300, 900, 900, 615);  // rows 60 to 100 of a window 100 high
+    const Picture bild = pt::snapshot(f);
+    EXPECT_NE(pt::pixelAt(bild, 50, 80), rgb(0, 0, 0)) << "the button is there";
+    for (int x = 25; x < 75; ++x) EXPECT_EQ(pt::pixelAt(bild, x, 99), rgb(0, 0, 0)) << "its rim lies on the edge at " << x;
+}
+
+// A control of a higher layer stays in front of its siblings of lower ones,
+// whichever of them is brought to the front or sent to the back.
+TEST_F(UiDrawing, LayersKeepTheirOrderWhateverIsBroughtToTheFront) {
+    Leinwand f;
+    const Color rot = rgb(255, 0, 0), gruen = rgb(0, 255, 0), blau = rgb(0, 0, 255);
+    Label unten(&f, "Unten"), mitte(&f, "Mitte"), oben(&f, "Oben");
+    for (auto [l, farbe] : {std::pair{&unten, rot}, {&mitte, gruen}, {&oben, blau}}) {
+        l->move(0, 0, 300, 300);
+        l->setBackColor(farbe);
+    }
+    oben.setLayer(2);
+    mitte.setLayer(1);
+    EXPECT_EQ(pt::pixelAt(f, 10, 10), blau);
+    unten.zOrder(0);
+    EXPECT_EQ(pt::pixelAt(f, 10, 10), blau);
+    oben.zOrder(1);
+    EXPECT_EQ(pt::pixelAt(f, 10, 10), blau);
+    mitte.zOrder(0);
+    oben.setVisible(false);
+    EXPECT_EQ(pt::pixelAt(f, 10, 10), gruen);
+}

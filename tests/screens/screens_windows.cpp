@@ -4,6 +4,7 @@
 #include "core/assistent.h"
 #include "core/exchange.h"
 #include "core/form1.h"
+#include "core/resbild.h"
 #include "core/spielstand.h"
 #include "frontend/intro.h"
 #include "frontend/menu.h"
@@ -73,11 +74,41 @@ bool brettBild(const std::string& pfad) {
     return plat::testing::grabStage(pfad);
 }
 
+// The longest refusal, as the bubble shows it before its scroll.
+bool langerText(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    AssistentSagt("Sie können diesen Eingang nicht bauen, weil sie entweder kein Hauptgebäude haben, oder schon "
+                  "alle Eingänge gekauft haben",
+                  1);
+    plat::clock::advance(1500);
+    return plat::testing::grabStage(pfad);
+}
+
 bool brettAlles(const std::string& pfad) {
     allesSchliessen();
     neuesSpiel();
     plat::clock::advance(20000);
     ZeigeAllesFuerBildschirmfoto(plat::the<Form1>());
+    return plat::testing::grabStage(pfad);
+}
+
+// Everything built and placed, an entrance placement offering every place,
+// and the cars on the fields the buildings come nearest.
+bool brettAllesMitAutos(const std::string& pfad) {
+    allesSchliessen();
+    neuesSpiel();
+    plat::clock::advance(20000);
+    Form1& f = plat::the<Form1>();
+    ZeigeAllesFuerBildschirmfoto(f);
+    for (int n = 2; n <= 52; n += 3) f.eingangsplatz[n]->setPicture(LadeResBild(800 + n, "Eingangs"));
+    struct { plat::Image& bild; int id, feld; } autos[] = {
+        {f.Autog, 125 + 3, 18}, {f.Autoe, 133 + 3, 20}, {f.Autor, 137 + 0, 29}, {f.Autob, 129 + 3, 30}};
+    for (auto& a : autos) {
+        a.bild.setPicture(LadeResBild(a.id, "Auto"));
+        a.bild.move(Spielfeld[a.feld - 1].links, Spielfeld[a.feld - 1].oben);
+    }
     return plat::testing::grabStage(pfad);
 }
 
@@ -119,7 +150,9 @@ void weitereBildschirme(std::map<std::string, std::function<bool(const std::stri
     bilder["2-menu"] = menu;
     bilder["3-newgame"] = menu2;
     bilder["4-board"] = brettBild;
+    bilder["4-board-long-text"] = langerText;
     bilder["5-board-all"] = brettAlles;
+    bilder["5-board-all-cars"] = brettAllesMitAutos;
     bilder["6-exchange"] = umtauschen;
     bilder["7-question"] = frage;
     bilder["8-rolled"] = gewuerfelt;
