@@ -1,6 +1,10 @@
 // The intro clip's chunk walker: every frame lies inside the file, and no
-// nesting of lists can exhaust the stack.
+// nesting of lists can exhaust the stack. Each frame then goes to the picture
+// decoder, as the player hands it over when the frame is shown.
+#include <QImage>
+
 #include "fuzz.h"
+#include "platform/picture.h"
 #include "platform/readers.h"
 
 LUMBO_FUZZ(clip) {
@@ -10,6 +14,8 @@ LUMBO_FUZZ(clip) {
     for (const auto& f : clip.frames) {
         FUZZ_CHECK(f.size > 0);
         FUZZ_CHECK(f.offset >= 20 && f.offset <= size && f.size <= size - f.offset);
+        const plat::Picture p = plat::Picture::fromBytes({data + f.offset, data + f.offset + f.size});
+        FUZZ_CHECK(p.isNull() || (p.image() && p.image()->size() == QSize(p.width(), p.height())));
     }
     return 0;
 }
