@@ -89,8 +89,7 @@ QByteArray view(const std::vector<std::uint8_t>& bytes) {
 
 Picture Picture::fromBytes(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || !pngChunksFit(bytes)) return {};
-    static const bool limited = (QImageReader::setAllocationLimit(kMostMegabytes), true);
-    (void)limited;
+    QImageReader::setAllocationLimit(kMostMegabytes);  // the process's every reader: none needs more
     QByteArray data = view(bytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
