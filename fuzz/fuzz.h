@@ -26,6 +26,12 @@ const std::vector<Harness>& all();
 // A scratch folder of this process, made on first use (on a RAM disk where there is one).
 const std::string& scratch();
 
+// The replay's bound: from this call on, a block that would take the live heap
+// above the bound ends the process (heap_bound.cpp). The peak is the highest
+// live heap seen.
+void boundHeap(std::size_t megabytes);
+std::size_t heapPeak();
+
 }  // namespace lumbo::fuzz
 
 #define LUMBO_FUZZ(name)                                                              \

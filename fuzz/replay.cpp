@@ -1,5 +1,6 @@
 // Feeds every file of corpus/<harness>/ to its harness: the seeds and the
-// reproducers of faults found, replayed by every test run, with or without clang.
+// reproducers of faults found, replayed by every test run, with or without clang,
+// under the bound on the heap that the fuzzers' malloc limit sets for them.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s CORPUS-FOLDER\n", argv[0]);
         return 2;
     }
+    lumbo::fuzz::boundHeap(LUMBO_FUZZ_HEAP_MB);
     int missing = 0;
     for (const auto& h : lumbo::fuzz::all()) {
         std::vector<fs::path> files;
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
         std::printf("%-16s %zu inputs\n", h.name.c_str(), files.size());
         if (files.empty()) ++missing;
     }
+    std::printf("heap peak %zu MB of %d MB\n", lumbo::fuzz::heapPeak() >> 20, LUMBO_FUZZ_HEAP_MB);
     if (missing) std::printf("%d harnesses have no corpus\n", missing);
     return missing ? 1 : 0;
 }

@@ -4,10 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "audio.h"
@@ -26,15 +27,28 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
+// The number N of a local display ":N" or ":N.S"; empty for any other form
+// (a host, a protocol), which is left to Qt. Read by hand: however long the
+// value, this takes no stack.
+std::string localDisplay(const std::string& display) {
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (display.empty() || display[0] != ':') return {};
+    const std::string_view rest = std::string_view(display).substr(1);
+    const std::size_t dot = rest.find('.');
+    if (!digits(rest.substr(0, dot)) || (dot != rest.npos && !digits(rest.substr(dot + 1)))) return {};
+    return std::string(rest.substr(0, dot));
+}
+
 // Without a display Qt aborts; say what is missing instead. Empty when a
 // session is there (or a platform was chosen by hand).
 std::string missingSession() {
     if (!env("QT_QPA_PLATFORM").empty() || !env("WAYLAND_DISPLAY").empty()) return {};
     const std::string display = env("DISPLAY");
     if (display.empty()) return "DISPLAY is not set";
-    std::smatch m;
-    if (std::regex_match(display, m, std::regex(R"(:(\d+)(\.\d+)?)")) &&
-        ::access(("/tmp/.X11-unix/X" + m[1].str()).c_str(), F_OK) != 0)
+    const std::string number = localDisplay(display);
+    if (!number.empty() && ::access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) != 0)
         return "no X server runs on display " + display;
     return {};
 }

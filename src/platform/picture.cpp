@@ -45,6 +45,26 @@ namespace {
 // The resource pictures are a few hundred pixels across. A header that claims
 // thousands is damaged, and a few bytes of it would cost hundreds of MB.
 constexpr qint64 kMostPixels = 2048 * 2048;
+// What the decoders may allocate for one picture: its pixels at the widest
+// format they decode to (8 bytes a pixel).
+constexpr int kMostMegabytes = int(kMostPixels * 8 >> 20);
+
+// libpng allocates a chunk's whole claimed length before it reads it, whatever
+// the file holds: a few bytes claiming a text of 1.6 GB would cost 1.6 GB. So
+// every chunk up to the end must lie in the bytes. (Qt decodes no PNG that
+// ends early, so nothing that would show is refused.)
+bool pngChunksFit(const std::vector<std::uint8_t>& bytes) {
+    static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;  // no PNG
+    for (std::size_t at = 8; bytes.size() - at >= 12;) {
+        const std::uint8_t* c = bytes.data() + at;
+        const std::size_t length = std::size_t(c[0]) << 24 | c[1] << 16 | c[2] << 8 | c[3];
+        if (length > bytes.size() - at - 12) return false;
+        if (std::equal(c + 4, c + 8, "IEND")) return true;
+        at += 12 + length;
+    }
+    return false;
+}
 
 std::shared_ptr<const QImage> premultiplied(QImage img) {
     if (img.isNull()) return nullptr;
@@ -68,7 +88,8 @@ QByteArray view(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 Picture Picture::fromBytes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return {};
+    if (bytes.empty() || !pngChunksFit(bytes)) return {};
+    QImageReader::setAllocationLimit(kMostMegabytes);  // the process's every reader: none needs more
     QByteArray data = view(bytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -19,6 +19,21 @@ std::vector<std::uint8_t> gif(int breite, int hoehe) {
     return g;
 }
 
+// A PNG chunk: its length, type, data and check sum.
+std::vector<std::uint8_t> pngChunk(const char* type, const std::string& data, std::uint32_t claimed) {
+    std::vector<std::uint8_t> c;
+    for (int i = 3; i >= 0; --i) c.push_back(std::uint8_t(claimed >> (8 * i)));
+    c.insert(c.end(), type, type + 4);
+    c.insert(c.end(), data.begin(), data.end());
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t i = 4; i < c.size(); ++i) {
+        crc ^= c[i];
+        for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    for (int i = 3; i >= 0; --i) c.push_back(std::uint8_t(~crc >> (8 * i)));
+    return c;
+}
+
 using PictureTest = LumboTest;
 
 // A header that claims a giant picture costs nothing: 45 bytes of GIF whose
@@ -34,6 +49,25 @@ TEST_F(PictureTest, DecodesSmallPicturesAndRefusesGiantOnes) {
     EXPECT_EQ(plat::Picture::fromBytes(jpeg).width(), 636);
     EXPECT_TRUE(plat::Picture::fromBytes({}).isNull());
     EXPECT_TRUE(plat::Picture::fromBytes({'G', 'I', 'F', '8'}).isNull());
+}
+
+// libpng takes the length a chunk claims before it reads the chunk, so a PNG is
+// decoded only when every chunk lies in its bytes; a whole one still shows,
+// with text chunks and bytes after its end.
+TEST_F(PictureTest, PngIsDecodedOnlyWhenItsChunksLieInTheFile) {
+    const auto png = plat::Canvas(4, 3, plat::rgb(10, 20, 30)).pngBytes();
+    const auto iend = png.end() - 12;
+    auto with = [&](const std::vector<std::uint8_t>& before, const std::string& after = {}) {
+        std::vector<std::uint8_t> b(png.begin(), iend);
+        b.insert(b.end(), before.begin(), before.end());
+        b.insert(b.end(), iend, png.end());
+        b.insert(b.end(), after.begin(), after.end());
+        return plat::Picture::fromBytes(b);
+    };
+    const std::string text = std::string("Comment") + '\0' + "Lumbo";
+    EXPECT_EQ(with(pngChunk("tEXt", text, std::uint32_t(text.size())), "trailing").width(), 4);
+    EXPECT_TRUE(with(pngChunk("tEXt", text, 0x60000025)).isNull());  // 1.6 GB claimed
+    EXPECT_TRUE(plat::Picture::fromBytes({png.begin(), png.end() - 20}).isNull());
 }
 
 // The pictures of windows are known by size before their pixels are unpacked:
