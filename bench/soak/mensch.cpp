@@ -96,6 +96,16 @@ Mensch::Mensch(std::uint64_t seed) : zufall_(seed) {
     schwierigkeit_ = 1 + zahl(3);
     farbe_ = zahl(4);
     dpi_ = zieh(0.25) ? 120 : 96;
+    // A share of strong seats: one computer with the human's start money,
+    // and a human who buys, builds and places entrances whenever he can
+    // spare the money, so that wins, the score and the list of the best
+    // come often.
+    if (zieh(0.3)) {
+        t_.stark = t_.vorsichtig = true;
+        t_.kaufen = t_.bauen = 1.0;
+        t_.eingang = 0.9;
+        gegner_ = schwierigkeit_ = 1;
+    }
 }
 
 bool Mensch::zieh(double p) { return std::uniform_real_distribution<double>(0, 1)(zufall_) < p; }
@@ -121,7 +131,7 @@ bool Mensch::klick(plat::Control& c, const std::string& was, Handlung h, const s
 std::string Mensch::aufstellung() const {
     static const char* const kFarbe[] = {"red", "green", "blue", "yellow"};
     return std::to_string(gegner_) + " computers, difficulty " + std::to_string(schwierigkeit_) + ", " +
-           kFarbe[farbe_] + " car, " + std::to_string(dpi_) + " dpi" + (t_.vorsichtig ? ", careful" : ", bold");
+           kFarbe[farbe_] + " car, " + std::to_string(dpi_) + " dpi" + (t_.stark ? ", strong" : t_.vorsichtig ? ", careful" : ", bold");
 }
 
 bool Mensch::anfangen() {

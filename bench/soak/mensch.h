@@ -70,6 +70,7 @@ private:
     struct Temperament {
         double kaufen, bauen, eingang, tauschen, karten, beenden;
         bool vorsichtig;  // buys and builds only with money to spare
+        bool stark;       // a strong seat
     } t_{};
     int gegner_ = 0, schwierigkeit_ = 0, farbe_ = 0, dpi_ = 96;
     int wuerfe_ = 0, tausche_ = 0;

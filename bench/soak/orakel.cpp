@@ -8,6 +8,7 @@
 #include "core/kern.h"
 #include "core/sprech.h"
 #include "immer_fertig.h"
+#include "platform/testing.h"
 
 namespace soak {
 
@@ -68,8 +69,22 @@ Gast Fremd(const Stand& s, int feld, int mover) {
             return {p.hotel, Wer(s.eingangVon[p.nummer]), Rate(s, p.hotel)};
     return {};
 }
-bool Naechte(long long betrag, int rate) {
-    return rate > 0 && betrag > 0 && betrag % rate == 0 && betrag / rate <= kMaxNaechte;
+// The face a picture of the board's die shows, 1 to 6; 0 for none.
+int Augen(const plat::Picture& bild) {
+    static const std::array<plat::Picture, 6> gesichter = [] {
+        std::array<plat::Picture, 6> g;
+        for (int n = 0; n < 6; ++n) g[n] = LadeResBild(201 + n, "Wuerfel");
+        return g;
+    }();
+    for (int n = 0; n < 6; ++n) {
+        const plat::Picture& g = gesichter[n];
+        bool gleich = bild.width() == g.width() && bild.height() == g.height();
+        for (int y = 0; gleich && y < g.height(); ++y)
+            for (int x = 0; gleich && x < g.width(); ++x)
+                gleich = plat::testing::pixelAt(bild, x, y) == plat::testing::pixelAt(g, x, y);
+        if (gleich) return n + 1;
+    }
+    return 0;
 }
 
 // A computer with one plot, President or L'Étoile, takes a free Boomerang,
@@ -338,6 +353,7 @@ void Orakel::computerZieht(Pruefung& p) {
         wie << ", plot " << HotelName(h) << ' ' << grund;
     }
     int gebaut = 0;
+    bool doppelt = false;
     for (int z = 0; z < katalog::kAnzahlGebaeude; ++z) {
         if (a.steht[z] == b.steht[z]) continue;
         const int h = kGebaeude[z].hotel;
@@ -349,7 +365,10 @@ void Orakel::computerZieht(Pruefung& p) {
         p.bau[z] = true;
         const int w = b.kiBauWuerfel;
         if (art == 'a' || (art == 'b' && !IstPark(z) && w == 4)) bau = 0;
-        else if (art == 'b' && (IstPark(z) || w == 1 || w == 2)) bau = (w == 2 && !IstPark(z) ? 2 : 1) * kGebaeude[z].kiPreis;
+        else if (art == 'b' && (IstPark(z) || w == 1 || w == 2)) {
+            doppelt = w == 2 && !IstPark(z);
+            bau = (doppelt ? 2 : 1) * kGebaeude[z].kiPreis;
+        }
         else p.bau[z] = false;  // no rule raises it here
         wie << ", " << kGebaeude[z].code << ' ' << bau;
     }
@@ -367,43 +386,50 @@ void Orakel::computerZieht(Pruefung& p) {
         wie << ", entrance " << n << ' ' << eingaenge.back();
     }
 
-    // The nights at another player's entrance: the host's gain tells how many.
+    // The nights at another player's entrance, as many as the board's die shows.
     const Gast g = Fremd(a, feld, k);
-    const long long miete = g.wirt >= 0 ? p.delta(g.wirt) - p.soll[g.wirt] : 0;
+    long long miete = 0;
+    if (g.hotel >= 0) {
+        const Form1* f = plat::loaded<Form1>();
+        const int augen = f ? Augen(f->Picture8.picture()) : 0;
+        if (!augen)
+            p.melden("payment", "computer " + std::to_string(k) + " stopped at the " + HotelName(g.hotel) +
+                                    " entrance of " + Name(g.wirt) + " and the die shows no nights.");
+        miete = augen * static_cast<long long>(g.rate);
+        wie << ", " << augen << " nights " << miete;
+    }
     p.erledigt[k] = true;
     if (pleite) {
         const long long kasse = b.geld[k];
         const long long x = ZahlNach(b.blase, "Er konnte nicht eimal die Summe von ");
-        bool grundDa = false;
-        if (g.hotel >= 0 && miete == 0) {
-            // Out at the nights: the host gets nothing.
-            grundDa = x >= 0 ? Naechte(x, g.rate) && kasse < x : kasse < kMaxNaechte * g.rate;
-        } else if (art == 'b' && b.kiBauWuerfel == 2) {
-            if (g.hotel >= 0 && !Naechte(miete, g.rate))
-                p.melden("payment", "computer " + std::to_string(k) + " paid " + std::to_string(miete) +
-                                        " DM of nights at " + std::to_string(g.rate) + " DM a night.");
+        // Out at the nights, the host gets nothing; else at the double price of a building.
+        const bool anNaechten = g.hotel >= 0 && kasse < miete;
+        bool grundDa = anNaechten && (x < 0 || x == miete);
+        if (!anNaechten) {
             p.buche(g.wirt, miete, "nights of computer " + std::to_string(k));
-            for (int h = 0; h < brett::kHotels && !grundDa; ++h) {
+            for (int h = 0; h < brett::kHotels && art == 'b' && b.kiBauWuerfel == 2 && !grundDa; ++h) {
                 const int z = Naechstes(a, h);
                 if (a.besitzer[h] != ck || z < 0 || IstPark(z)) continue;
-                const long long doppelt = 2LL * kGebaeude[z].kiPreis;
-                grundDa = (x < 0 || x == doppelt) && kasse <= doppelt;
+                const long long zweifach = 2LL * kGebaeude[z].kiPreis;
+                grundDa = (x < 0 || x == zweifach) && kasse <= zweifach;
             }
         }
         if (!grundDa)
             p.melden("bankruptcy", "computer " + std::to_string(k) + " went bankrupt at field " + std::to_string(feld) +
-                                       " holding " + std::to_string(kasse) + " DM; the bubble says \"" + b.blase + "\".");
+                                       " holding " + std::to_string(kasse) + " DM (" + wie.str() + "); the bubble says \"" +
+                                       b.blase + "\".");
         return;
     }
-    if (g.hotel >= 0) {
-        if (!Naechte(miete, g.rate))
-            p.melden("payment", "computer " + std::to_string(k) + " paid " + std::to_string(miete) + " DM of nights in the " +
-                                    HotelName(g.hotel) + " at " + std::to_string(g.rate) + " DM a night.");
-        p.buche(g.wirt, miete, "nights of computer " + std::to_string(k));
-        wie << ", nights " << miete;
-    } else {
-        wie << ", no nights";
-    }
+    p.buche(g.wirt, miete, "nights of computer " + std::to_string(k));
+    // Entrances bought at the bank come before the nights: the cash then lay
+    // at most the bank's money above what it was.
+    if (a.geld[k] + bank < miete)
+        p.melden("bankruptcy", "computer " + std::to_string(k) + " could not pay " + std::to_string(miete) +
+                                   " DM of nights holding at most " + std::to_string(a.geld[k] + bank) +
+                                   " DM and plays on.");
+    if (doppelt && b.geld[k] <= 0)
+        p.melden("bankruptcy", "computer " + std::to_string(k) + " paid the double price of " + std::to_string(bau) +
+                                   " DM holding no more than that and plays on.");
     // A free-entrance field gives one of the new entrances for nothing.
     long long summe = 0;
     for (long long e : eingaenge) summe += e;

@@ -109,8 +109,8 @@ bool ProgrammBeendet() {
 // The list of the best is full before the game, so that a win is entered
 // into a full list (or falls off its end).
 constexpr std::pair<const char*, int> kBeste[kBestenPlaetze] = {
-    {"Alwine", 90000}, {"Bertold", 80000}, {"Cäcilie", 70000}, {"Dragomir", 60000}, {"Edeltraud", 50000},
-    {"Fridolin", 40000}, {"Gunhild", 30000}, {"Hademar", 20000}, {"Irmelin", 10000}};
+    {"Alwine", 100000}, {"Bertold", 90000}, {"Cäcilie", 80000}, {"Dragomir", 70000}, {"Edeltraud", 60000},
+    {"Fridolin", 50000}, {"Gunhild", 40000}, {"Hademar", 30000}, {"Irmelin", 20000}};
 
 void BesteFuellen() {
     Programmpfad = plat::programFolder();

@@ -316,9 +316,13 @@ bool Selbstpruefung(Laeufe& laeufe, std::uint64_t erster, const std::string& sel
             ++l.seed;
             warten.push_back(l);
         } else if (code != 0) {
-            std::printf("soak: the self-check failed: %.*s was not found (replay: %s --trace)\n%s",
-                        int(l.pflanze->was.size()), l.pflanze->was.data(), Nochmal(selbst, l).c_str(),
-                        Lies(l.ordner / "out.txt").c_str());
+            // Another finding first is a finding all the same: the self-check cannot tell.
+            const std::string aus = Lies(l.ordner / "out.txt");
+            const bool andere = aus.starts_with("result ") && !aus.starts_with("result won") &&
+                                !aus.starts_with("result lost") && !aus.starts_with("result unplanted");
+            std::printf("soak: the self-check failed: %s %.*s (replay: %s --trace)\n%s",
+                        andere ? "another finding came before" : "the soak did not find", int(l.pflanze->was.size()),
+                        l.pflanze->was.data(), Nochmal(selbst, l).c_str(), aus.c_str());
             gut = false;
         }
     }
