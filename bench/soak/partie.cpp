@@ -125,7 +125,10 @@ std::string BesteGeprueft() {
     std::vector<std::pair<std::string, long long>> soll;
     bool drin = false;
     for (const auto& [name, p] : kBeste) {
-        if (!drin && punkte > p) soll.emplace_back(SpielerName, punkte), drin = true;
+        if (!drin && punkte > p) {
+            soll.emplace_back(SpielerName, punkte);
+            drin = true;
+        }
         soll.emplace_back(name, p);
     }
     soll.resize(kBestenPlaetze);
