@@ -423,7 +423,7 @@ void Orakel::computerZieht(Pruefung& p) {
     p.buche(g.wirt, miete, "nights of computer " + std::to_string(k));
     // Entrances bought at the bank come before the nights: the cash then lay
     // at most the bank's money above what it was.
-    if (a.geld[k] + bank < miete)
+    if (g.hotel >= 0 && a.geld[k] + bank < miete)
         p.melden("bankruptcy", "computer " + std::to_string(k) + " could not pay " + std::to_string(miete) +
                                    " DM of nights holding at most " + std::to_string(a.geld[k] + bank) +
                                    " DM and plays on.");
