@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "core/kern.h"
+#include "fields/bezahlen.h"
+#include "fields/dienste.h"
 #include "frontend/intro.h"
 #include "frontend/menu.h"
+#include "immer_fertig.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -80,6 +83,7 @@ int Preis(const std::string& aufschrift) {
 }  // namespace
 
 Mensch::Mensch(std::uint64_t seed) : zufall_(seed) {
+    zahler_.onTimer = [this] { naechteZahlen(); };
     auto p = [this](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(zufall_); };
     t_.kaufen = p(0.2, 1.0);
     t_.bauen = p(0.2, 1.0);
@@ -92,6 +96,16 @@ Mensch::Mensch(std::uint64_t seed) : zufall_(seed) {
     schwierigkeit_ = 1 + zahl(3);
     farbe_ = zahl(4);
     dpi_ = zieh(0.25) ? 120 : 96;
+    // A share of strong seats: one computer with the human's start money,
+    // and a human who buys, builds and places entrances whenever he can
+    // spare the money, so that wins, the score and the list of the best
+    // come often.
+    if (zieh(0.3)) {
+        t_.stark = t_.vorsichtig = true;
+        t_.kaufen = t_.bauen = 1.0;
+        t_.eingang = 0.9;
+        gegner_ = schwierigkeit_ = 1;
+    }
 }
 
 bool Mensch::zieh(double p) { return std::uniform_real_distribution<double>(0, 1)(zufall_) < p; }
@@ -105,9 +119,10 @@ void Mensch::merke(std::string was) {
     if (mitschreiben_) std::fprintf(stderr, "%s\n", protokoll_.back().c_str());
 }
 
-bool Mensch::klick(plat::Control& c, const std::string& was) {
+bool Mensch::klick(plat::Control& c, const std::string& was, Handlung h, const std::string& text, int wert) {
     if (!clickable(c)) return false;
     merke(was);
+    if (orakel_ && h != Handlung::Keine) orakel_->handlung(h, text, wert);
     plat::testing::click(c);
     denken();
     return true;
@@ -116,7 +131,7 @@ bool Mensch::klick(plat::Control& c, const std::string& was) {
 std::string Mensch::aufstellung() const {
     static const char* const kFarbe[] = {"red", "green", "blue", "yellow"};
     return std::to_string(gegner_) + " computers, difficulty " + std::to_string(schwierigkeit_) + ", " +
-           kFarbe[farbe_] + " car, " + std::to_string(dpi_) + " dpi" + (t_.vorsichtig ? ", careful" : ", bold");
+           kFarbe[farbe_] + " car, " + std::to_string(dpi_) + " dpi" + (t_.stark ? ", strong" : t_.vorsichtig ? ", careful" : ", bold");
 }
 
 bool Mensch::anfangen() {
@@ -157,6 +172,35 @@ void Mensch::schritt() {
         scheineZahlen() || wuerfel())
         return;
     plat::clock::advance(50);
+}
+
+// The nights: he casts the die, stops it once it shows a face, reads off what
+// he owes and pays.
+void Mensch::naechteZahlen() {
+    plat::Form* d = fenster("Bezahlen");
+    if (!d) return;
+    auto* wuerfel = teil<plat::SSCommand>(d, "würfeln");
+    auto* zahlen = teil<plat::SSCommand>(d, "SSCommand1");
+    if (wuerfel && clickable(*wuerfel)) {
+        merke("Bezahlen: " + wuerfel->caption());
+        plat::testing::click(*wuerfel);
+        return;
+    }
+    if (!zahlen || !clickable(*zahlen)) return;
+    auto* zeile = teil<plat::Label>(d, "Label1");
+    const std::string text = zeile ? zeile->caption() : "";
+    const long long betrag = ZahlNach(text, "Sie müssen ");
+    if (orakel_) orakel_->naechte(int(ZahlNach(text, "Sie haben ")), int(betrag));
+    if (pleitePflanzen_ && betrag >= 0 && GeldSpieler >= betrag) {
+        pleitePflanzen_ = false;
+        pleiteGepflanzt_ = true;
+        merke("the soak declares him bankrupt at " + std::to_string(betrag) + " DM he can pay");
+        SpielerBankrott("Spieler", int(betrag));
+        plat::unload<Bezahlen>();
+        return;
+    }
+    merke("Bezahlen: pays (\"" + text + "\")");
+    plat::testing::click(*zahlen);
 }
 
 // The quit question: he never means it.
@@ -240,7 +284,7 @@ bool Mensch::felddialog() {
         if (!angebot.empty() && versuche_["geldfeld"]++ < 2 && zieh(t_.kaufen)) {
             plat::SSCommand* b = angebot[zahl(int(angebot.size()))];
             if (!t_.vorsichtig || GeldSpieler >= Preis(b->caption()) + 3000)
-                return klick(*b, "geldfeld: " + b->caption());
+                return klick(*b, "geldfeld: " + b->caption(), Handlung::Kaufen, b->caption());
         }
         auto* nichts = teil<plat::SSCommand>(d, "SSCommand3");
         return nichts && klick(*nichts, "geldfeld: Nichts Kaufen");
@@ -259,7 +303,7 @@ bool Mensch::felddialog() {
             const int zeile = h ? NaechstesGebaeude(h->hotel) : -1;
             const int preis = zeile >= 0 ? katalog::kGebaeude[zeile].preis : 0;
             if (!t_.vorsichtig || GeldSpieler >= 2 * preis + 3000)
-                return klick(*anbauen, "Baufeld: Anbauen " + karte->caption());
+                return klick(*anbauen, "Baufeld: Anbauen " + karte->caption(), Handlung::Anbauen, karte->caption());
         }
         return nichts && klick(*nichts, "Baufeld: Nichts Anbauen");
     }
@@ -274,7 +318,8 @@ bool Mensch::felddialog() {
                 hotels.push_back(b);
         if (!hotels.empty() && versuche_[name]++ < 2 && zieh(0.85)) {
             plat::SSCommand* b = hotels[zahl(int(hotels.size()))];
-            return klick(*b, std::string(name) + ": " + b->caption());
+            const Handlung h = std::string_view(name) == "eingang" ? Handlung::EingangWahl : Handlung::Bauphase;
+            return klick(*b, std::string(name) + ": " + b->caption(), h, b->caption());
         }
         auto* ab = teil<plat::SSCommand>(d, abbrechen);
         return ab && klick(*ab, std::string(name) + ": Abbrechen");
@@ -309,6 +354,7 @@ bool Mensch::platzieren() {
         ziel = "the board beside the places";
     }
     merke("drags the entrance onto " + ziel);
+    if (orakel_) orakel_->handlung(Handlung::Ablegen);
     plat::testing::drag(b->Imagee, weg);
     denken();
     return true;
@@ -325,7 +371,7 @@ bool Mensch::scheineZahlen() {
         const bool falsch = w > rest && zieh(0.03);
         if ((w > rest && !falsch) || Anzahl(w) <= 0 || !clickable(*b->notenBox[i])) continue;
         plat::Control& wo = zieh(0.3) ? static_cast<plat::Control&>(*b->notenKnopf[i]) : *b->notenBox[i];
-        if (klick(wo, "pays a note of " + std::to_string(w) + " of " + std::to_string(rest))) {
+        if (klick(wo, "pays a note of " + std::to_string(w) + " of " + std::to_string(rest), Handlung::Schein, {}, w)) {
             plat::clock::advance(300);  // the note rises
             return true;
         }
@@ -344,7 +390,8 @@ bool Mensch::wuerfel() {
             plat::clock::advance(100);
             return true;
         }
-        return klick(knopf, WuerfelModus == "s" ? "stops the building die" : "stops the die");
+        if (WuerfelModus == "s") return klick(knopf, "stops the building die", Handlung::Bauwurf);
+        return klick(knopf, "stops the die", Handlung::Wurf);
     }
     if (clickable(knopf) && knopf.caption() == "Würfeln") {
         if (WuerfelModus == "s") return klick(knopf, "throws the building die");
@@ -370,7 +417,9 @@ bool Mensch::nebenbei() {
     }
     auto einmal = [&](const char* was, double p) { return gezogen_.insert(was).second && zieh(p); };
     const bool kaufbar = b->Command1.font3D() == 2;
-    if (einmal("eingang", kaufbar ? t_.eingang : 0.02) && klick(b->Command1, "Eingänge Kaufen")) return true;
+    if (einmal("eingang", kaufbar ? t_.eingang : 0.02) &&
+        klick(b->Command1, "Eingänge Kaufen", Handlung::EingangKnopf))
+        return true;
     if (einmal("tauschen", t_.tauschen) &&
         klick(zieh(0.5) ? static_cast<plat::Control&>(b->Picture2) : b->SSCommand2, "opens the exchange"))
         return true;

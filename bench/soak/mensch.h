@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "immer_fertig.h"
+#include "orakel.h"
 #include "platform/ui.h"
 
 namespace soak {
@@ -35,13 +35,21 @@ public:
     std::string aufstellung() const;
     // Every action also goes to stderr as it is done.
     void mitschreiben(bool an) { mitschreiben_ = an; }
+    // He tells the oracle what he does before he does it.
+    void beobachten(Orakel& o) { orakel_ = &o; }
+    // The soak's self-check: at the first nights he can pay, the game
+    // declares him bankrupt instead. True once that has been done.
+    void pleitePflanzen() { pleitePflanzen_ = true; }
+    bool pleiteGepflanzt() const { return pleiteGepflanzt_; }
 
 private:
     bool zieh(double p);
     int zahl(int n);  // 0 .. n - 1
     void denken();    // the clock moves on a little between two actions
     void merke(std::string was);
-    bool klick(plat::Control& c, const std::string& was);
+    bool klick(plat::Control& c, const std::string& was, Handlung h = Handlung::Keine, const std::string& text = {},
+               int wert = 0);
+    void naechteZahlen();
 
     bool antworten();
     bool endfenster();
@@ -54,10 +62,15 @@ private:
     bool nebenbei();
 
     std::mt19937_64 zufall_;
-    immer_fertig::Spieler zahler_;  // pays the nights from his timer
+    // The payment dialog opens while his car's landing waits: he answers it
+    // from a timer of his own, which runs while he plays.
+    plat::Timer zahler_{"soak zahlt", 150, true};
+    Orakel* orakel_ = nullptr;
+    bool pleitePflanzen_ = false, pleiteGepflanzt_ = false;
     struct Temperament {
         double kaufen, bauen, eingang, tauschen, karten, beenden;
         bool vorsichtig;  // buys and builds only with money to spare
+        bool stark;       // a strong seat
     } t_{};
     int gegner_ = 0, schwierigkeit_ = 0, farbe_ = 0, dpi_ = 96;
     int wuerfe_ = 0, tausche_ = 0;

@@ -1,13 +1,20 @@
 #include "partie.h"
 
 #include <array>
+#include <cctype>
+#include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/kern.h"
 #include "core/zug.h"
 #include "fields/dienste.h"
+#include "frontend/bestenliste.h"
+#include "frontend/gewinn.h"
 #include "immer_fertig.h"
 #include "mensch.h"
+#include "orakel.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 
@@ -24,6 +31,9 @@ bool SpielLaeuft() {
     const Form1* b = plat::loaded<Form1>();
     return !menu && b && b->isShown();
 }
+
+// The game's state is this game's until the end screens give way to the menu.
+bool StandGilt() { return plat::loaded<Form1>() && !immer_fertig::fenster("Menu"); }
 
 // Every player's cash, accounted for: what the players in the game hold
 // equals the start money, plus what the bank paid out, less what was paid to
@@ -81,8 +91,58 @@ private:
 };
 
 // A message box that tells of a fault of the program.
-bool Fehlerkasten(const std::string& text) {
-    return text.find("Fehler") != std::string::npos || text.find("konnte nicht") != std::string::npos;
+bool Fehlerkasten(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("fehler") != std::string::npos || text.find("konnte nicht") != std::string::npos;
+}
+
+// Once the program has ended every wait returns at once, before it would let
+// an action waiting for a wait run: a wait that runs one shows the program
+// lives (and costs no time on the clock).
+bool ProgrammBeendet() {
+    auto lebt = std::make_shared<bool>(false);
+    plat::testing::whenWaiting([lebt] { *lebt = true; });
+    plat::waitUntil([lebt] { return *lebt; }, 1);
+    return !*lebt;
+}
+
+// The list of the best is full before the game, so that a win is entered
+// into a full list (or falls off its end).
+constexpr std::pair<const char*, int> kBeste[kBestenPlaetze] = {
+    {"Alwine", 100000}, {"Bertold", 90000}, {"Cäcilie", 80000}, {"Dragomir", 70000}, {"Edeltraud", 60000},
+    {"Fridolin", 50000}, {"Gunhild", 40000}, {"Hademar", 30000}, {"Irmelin", 20000}};
+
+void BesteFuellen() {
+    Programmpfad = plat::programFolder();
+    for (const auto& [name, punkte] : kBeste) BestenlisteAktualisieren(name, punkte);
+}
+
+// After the win: the list holds the nine best of the old list and the new score.
+std::string BesteGeprueft() {
+    const std::string zeile = plat::the<Gewinn>().Label3.caption();
+    const std::size_t i = zeile.rfind("   ");
+    const long long punkte = i == std::string::npos ? -1 : std::strtoll(zeile.c_str() + i + 3, nullptr, 10);
+    std::vector<std::pair<std::string, long long>> soll;
+    bool drin = false;
+    for (const auto& [name, p] : kBeste) {
+        if (!drin && punkte > p) {
+            soll.emplace_back(SpielerName, punkte);
+            drin = true;
+        }
+        soll.emplace_back(name, p);
+    }
+    soll.resize(kBestenPlaetze);
+    std::ostringstream ist;
+    bool gleich = true;
+    const std::vector<BestenEintrag> liste = BestenlisteAusDatei();
+    for (std::size_t n = 0; n < std::max(liste.size(), soll.size()); ++n) {
+        const bool da = n < liste.size();
+        if (da) ist << " " << liste[n].name << ":" << liste[n].wert;
+        gleich = gleich && da && n < soll.size() && liste[n].name == soll[n].first &&
+                 std::strtoll(liste[n].wert.c_str(), nullptr, 10) == soll[n].second;
+    }
+    if (gleich) return {};
+    return "after a win of " + std::to_string(punkte) + " points (\"" + zeile + "\") the list of the best reads" + ist.str();
 }
 
 std::string Lage() {
@@ -132,9 +192,42 @@ std::string MitProtokoll(const std::string& befund, const Mensch& m) {
     return s;
 }
 
+// The self-checks' faults, planted once the human has thrown (the faulty
+// bankruptcy is the human's own, at his first nights he can pay). True once
+// planted.
+bool Pflanzen(std::string_view pflanze, const Mensch& m, std::array<std::string, brett::kHotels>& besitzer) {
+    if (pflanze == "uncharged") {
+        // The first plot a computer buys costs it nothing and is booked nowhere.
+        for (const katalog::HotelDaten& h : katalog::kHotelTabelle) {
+            const std::string jetzt = Besitzer(h.hotel), vorher = std::exchange(besitzer[h.hotel], jetzt);
+            int* geld = GeldVonCode(jetzt);
+            if (!vorher.empty() || !geld) continue;
+            *geld += h.kiGrundpreis;
+            BankEingenommen -= h.kiGrundpreis;
+            return true;
+        }
+        return false;
+    }
+    if (m.wuerfe() == 0) return false;
+    if (pflanze == "unbooked") {
+        GeldSpieler += 100;
+        ++Scheine100;
+    } else if (pflanze == "errorbox") {
+        plat::MsgBox("Programmfehler in geldfeld: vom Soak gepflanzt");
+    } else if (pflanze == "end" && !immer_fertig::fenster("geldfeld")) {
+        // The money field's own error path: a car it does not know.
+        const std::string auto_ = std::exchange(SpielerAuto, "autox");
+        FeldDialogZeigen("g");
+        SpielerAuto = auto_;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, bool unverbucht) {
+Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, std::string_view pflanze) {
     Ergebnis e;
     plat::testing::restartRnd();
     plat::testing::restartTimeOfDay();
@@ -142,6 +235,10 @@ Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, bool unver
     const plat::Millis beginn = plat::now();
     Mensch mensch(seed);
     mensch.mitschreiben(mitschreiben);
+    Orakel orakel;
+    mensch.beobachten(orakel);
+    if (pflanze == "bankrupt") mensch.pleitePflanzen();
+    bool gepflanzt = false;
     e.aufstellung = mensch.aufstellung();
     auto ende = [&](std::string ausgang, std::string befund = {}) {
         e.ausgang = std::move(ausgang);
@@ -151,39 +248,44 @@ Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, bool unver
         e.uhrMs = plat::now() - beginn;
         return e;
     };
+    BesteFuellen();
     if (!mensch.anfangen()) return ende("nostart", "the board did not come from the new-game dialog");
 
     Kassenbuch kasse;
     kasse.beginnen();
+    orakel.beginnen();
     Zaehler zaehler;
     const int gegner = GegnerUebrig;
     bool verloren = false, gewonnen = false;
     std::size_t kaesten = 0;
     plat::Millis letzterWurf = plat::now();
     int wuerfe = 0;
+    std::array<std::string, brett::kHotels> besitzer;
     for (;;) {
         if (!SpielLaeuft() && immer_fertig::fenster("Menu")) break;
         mensch.schritt();
         ++e.schritte;
-        if (unverbucht && mensch.wuerfe() > 0 && SpielLaeuft()) {
-            unverbucht = false;
-            GeldSpieler += 100;
-            ++Scheine100;
-        }
+        if (!gepflanzt && SpielLaeuft()) gepflanzt = Pflanzen(pflanze, mensch, besitzer);
         const auto& boxen = plat::testing::messages();
+        if (kaesten < boxen.size() && ProgrammBeendet())
+            return ende("programend", "the program ended during the game, after the box \"" + boxen.back() + "\"");
         for (; kaesten < boxen.size(); ++kaesten)
             if (Fehlerkasten(boxen[kaesten])) return ende("errorbox", "a message box: \"" + boxen[kaesten] + "\"");
+        // Every DM is counted and every payment judged until the game is
+        // reset, the step that opens an end screen included.
+        if (StandGilt()) {
+            if (const std::string fehler = kasse.pruefen(); !fehler.empty()) return ende("money", fehler);
+            if (const Orakel::Befund b = orakel.pruefen(); !b.art.empty()) return ende(b.art, b.text);
+            zaehler.zaehlen(e);
+            e.pleiten = gegner - GegnerUebrig;
+        }
         if (plat::Form* v = immer_fertig::fenster("Verloren")) {
             auto* zeile = dynamic_cast<plat::Label*>(v->find("Label1"));
             if (zeile && zeile->caption() == "Sie haben Verloren!") verloren = true;
         }
-        if (immer_fertig::fenster("Gewinn")) gewonnen = true;
-        // Until the human is out or the game is reset, every DM is counted.
-        if (SpielLaeuft() && !verloren && !gewonnen) {
-            const std::string fehler = kasse.pruefen();
-            if (!fehler.empty()) return ende("money", fehler);
-            zaehler.zaehlen(e);
-            e.pleiten = gegner - GegnerUebrig;
+        if (!gewonnen && immer_fertig::fenster("Gewinn")) {
+            gewonnen = true;
+            if (const std::string fehler = BesteGeprueft(); !fehler.empty()) return ende("besten", fehler);
         }
         if (mensch.wuerfe() != wuerfe) {
             wuerfe = mensch.wuerfe();
@@ -194,6 +296,7 @@ Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, bool unver
         if (plat::now() - letzterWurf > kStillstand)
             return ende("hang", "nothing moved on for " + std::to_string(kStillstand / 60000) + " minutes on the clock");
     }
+    if (!pflanze.empty() && !gepflanzt && !mensch.pleiteGepflanzt()) return ende("unplanted");
     if (gewonnen == verloren)
         return ende("noend", gewonnen ? "both the win and the loss screen" : "the game ended without an end screen");
     return ende(gewonnen ? "won" : "lost");
