@@ -96,16 +96,6 @@ bool Fehlerkasten(std::string text) {
     return text.find("fehler") != std::string::npos || text.find("konnte nicht") != std::string::npos;
 }
 
-// Once the program has ended every wait returns at once, before it would let
-// an action waiting for a wait run: a wait that runs one shows the program
-// lives (and costs no time on the clock).
-bool ProgrammBeendet() {
-    auto lebt = std::make_shared<bool>(false);
-    plat::testing::whenWaiting([lebt] { *lebt = true; });
-    plat::waitUntil([lebt] { return *lebt; }, 1);
-    return !*lebt;
-}
-
 // The list of the best is full before the game, so that a win is entered
 // into a full list (or falls off its end).
 constexpr std::pair<const char*, int> kBeste[kBestenPlaetze] = {
@@ -267,7 +257,7 @@ Ergebnis Partie(std::uint64_t seed, int maxRunden, bool mitschreiben, std::strin
         ++e.schritte;
         if (!gepflanzt && SpielLaeuft()) gepflanzt = Pflanzen(pflanze, mensch, besitzer);
         const auto& boxen = plat::testing::messages();
-        if (kaesten < boxen.size() && ProgrammBeendet())
+        if (kaesten < boxen.size() && plat::testing::programEnded())
             return ende("programend", "the program ended during the game, after the box \"" + boxen.back() + "\"");
         for (; kaesten < boxen.size(); ++kaesten)
             if (Fehlerkasten(boxen[kaesten])) return ende("errorbox", "a message box: \"" + boxen[kaesten] + "\"");
